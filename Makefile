@@ -1,0 +1,34 @@
+# The two everyday commands: `make run` and `make test`.
+WERROR := $(if $(CI),-DGBX_WERROR=ON,)
+JOBS := $(shell nproc)
+
+.PHONY: all run test build build-asan deps-run deps-test bench clean
+
+all: build
+
+deps-run:
+	scripts/install-deps run
+
+deps-test:
+	scripts/install-deps test
+
+build: deps-run
+	cmake --preset default $(WERROR)
+	cmake --build --preset default -j $(JOBS)
+
+run: build
+	cd build && ./grudgebox
+
+build-asan: deps-test
+	cmake --preset asan $(WERROR)
+	cmake --build --preset asan -j $(JOBS)
+
+test: deps-test build build-asan
+	ctest --preset default
+	ctest --preset asan
+
+bench: build
+	bench/run
+
+clean:
+	rm -rf build build-asan
