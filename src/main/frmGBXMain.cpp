@@ -1,0 +1,208 @@
+#include "frmGBXMain.h"
+
+#include "platform/Application.h"
+#include "platform/Conversions.h"
+#include "platform/Desktop.h"
+#include "platform/Files.h"
+#include "platform/Forms.h"
+#include "platform/Pictures.h"
+#include "settings/GBXMast.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <chrono>
+#include <thread>
+
+using platform::Px;
+
+namespace {
+
+// Design, in twips.
+constexpr int ClientWidth = 6570;
+constexpr int ClientHeight = 630;
+constexpr int ButtonPitch = 660;
+constexpr int ButtonSize = 615;
+constexpr int PictureSize = 32;  // pixels
+constexpr std::chrono::milliseconds TimerInterval{1000};
+
+// Long enough to hear the whack before the cry cuts it off.
+constexpr std::chrono::milliseconds HitPause{200};
+
+struct SoundButtonDesign {
+    const char* act;  // tooltip and accessible name
+    const char* picture;
+    std::array<const char*, 2> sounds;  // the second only for "Hit"
+};
+
+constexpr std::array<SoundButtonDesign, frmGBXMain::ButtonCount> SoundButtons{{
+    {QT_TRANSLATE_NOOP("frmGBXMain", "Dynamite"), "dynamite", {"\\gbx20.010", nullptr}},
+    {QT_TRANSLATE_NOOP("frmGBXMain", "Hit"), "hit", {"\\gbx6.010", "\\gbx8.010"}},
+    {QT_TRANSLATE_NOOP("frmGBXMain", "Smash"), "smash", {"\\gbx11.010", nullptr}},
+    {QT_TRANSLATE_NOOP("frmGBXMain", "Machine Gun"), "machinegun", {"\\gbx7.010", nullptr}},
+    {QT_TRANSLATE_NOOP("frmGBXMain", "Punch"), "punch", {"\\gbx9.010", nullptr}},
+    {QT_TRANSLATE_NOOP("frmGBXMain", "Tickle"), "tickle", {"\\gbx5.010", nullptr}},
+    {QT_TRANSLATE_NOOP("frmGBXMain", "Flush"), "flush", {"\\gbx4.010", nullptr}},
+    {QT_TRANSLATE_NOOP("frmGBXMain", "Shoot"), "shoot", {"\\gbx10.010", nullptr}},
+    {QT_TRANSLATE_NOOP("frmGBXMain", "Zap"), "zap", {"\\gbx12.010", nullptr}},
+    {QT_TRANSLATE_NOOP("frmGBXMain", "Die"), "die", {"\\gbx2.010", nullptr}},
+}};
+
+// Ten equally likely draws onto eight files: two of them come twice as often.
+constexpr std::array<const char*, 10> WorrySounds{
+    "\\gbx3.010",  "\\gbx13.010", "\\gbx14.010", "\\gbx15.010", "\\gbx16.010",
+    "\\gbx17.010", "\\gbx18.010", "\\gbx19.010", "\\gbx14.010", "\\gbx16.010",
+};
+
+constexpr std::array<const char*, 3> MenuCaptions{
+    QT_TRANSLATE_NOOP("frmGBXMain", "E&xit"),
+    QT_TRANSLATE_NOOP("frmGBXMain", "&Configure"),
+    QT_TRANSLATE_NOOP("frmGBXMain", "&About"),
+};
+
+}  // namespace
+
+frmGBXMain::frmGBXMain(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(platform::AppTitle());
+    setWindowIcon(platform::Picture(QStringLiteral("dynamite")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    createMenu();
+    createButtons();
+    createTimer();
+    GBXMast::AttachMainWindow(*this);
+    Form_Load();
+}
+
+void frmGBXMain::createMenu()
+{
+    for (qint16 index = 0; index < qint16(MenuCaptions.size()); ++index) {
+        QAction* item = menuBar()->addAction(tr(MenuCaptions[index]));
+        connect(item, &QAction::triggered, this, [this, index] { mnuMain_Click(index); });
+    }
+}
+
+void frmGBXMain::createButtons()
+{
+    auto* client = new QWidget(this);
+    client->setFixedSize(Px(ClientWidth), Px(ClientHeight));
+    for (qint16 index = 0; index < ButtonCount; ++index) {
+        const SoundButtonDesign& design = SoundButtons[index];
+        auto* button = new QPushButton(client);
+        button->setGeometry(Px(ButtonPitch * index), 0, Px(ButtonSize), Px(ButtonSize));
+        button->setIcon(platform::Picture(QString::fromLatin1(design.picture)));
+        button->setIconSize(QSize(PictureSize, PictureSize));
+        button->setToolTip(tr(design.act));
+        button->setAccessibleName(tr(design.act));
+        button->setMouseTracking(true);
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this, [this, index] { cmdSnds_Click(index); });
+        cmdSnds[index] = button;
+    }
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Fix the size now: a resize at the first show would make the saved
+    // position count for the client area instead of the frame.
+    layout()->activate();
+    cmdSnds[0]->setFocus();
+}
+
+void frmGBXMain::createTimer()
+{
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(TimerInterval);
+    connect(Timer1, &QTimer::timeout, this, &frmGBXMain::Timer1_Timer);
+    Timer1->start();
+}
+
+void frmGBXMain::Form_Load()
+{
+    GBXMast::AppState.ContribFlag = 0;
+    GBXMast::AppState.AppDir = platform::AppPath();
+    GBXMast::WorryDone = platform::True;
+    GBXMast::ReadSettingsFile();
+    platform::KeepReachable(*this);
+    platform::TheDesktop().Randomize();
+}
+
+void frmGBXMain::mnuMain_Click(qint16 Index)
+{
+    switch (Index) {
+        case 0:
+            GBXMast::WriteSettingsFile();
+            QApplication::exit(0);
+            break;
+        case 1:
+            emit configureRequested();
+            break;
+        case 2:
+            emit aboutRequested();
+            break;
+        default:
+            break;
+    }
+}
+
+void frmGBXMain::cmdSnds_Click(qint16 Index)
+{
+    if (Index < 0 || Index >= ButtonCount)
+        return;
+    const auto& sounds = SoundButtons[Index].sounds;
+    PlaySoundFile(QString::fromLatin1(sounds[0]));
+    if (sounds[1]) {
+        SoundPause();
+        PlaySoundFile(QString::fromLatin1(sounds[1]));
+    }
+}
+
+void frmGBXMain::cmdSnds_MouseMove(qint16 Index)
+{
+    if (Index != GBXMast::LastButton) {
+        GBXMast::WorryDone = platform::False;
+        GBXMast::LastButton = Index;
+    }
+}
+
+void frmGBXMain::Timer1_Timer()
+{
+    if (GBXMast::WorryDone == platform::True)
+        return;
+    if (GBXMast::AppState.WorrySounds == platform::False)
+        return;
+    const double draw = static_cast<double>(platform::TheDesktop().Rnd()) * 10 + 1;
+    const qint16 r = std::clamp<qint16>(platform::FloorToInt16(draw), 1, 10);
+    PlaySoundFile(QString::fromLatin1(WorrySounds[r - 1]));
+    GBXMast::WorryDone = platform::True;
+}
+
+void frmGBXMain::PlaySoundFile(const QString& name)
+{
+    const QString& appDir = GBXMast::AppState.AppDir;
+    const QString found = platform::FileLookup(appDir + name);
+    // The player gets the full path of the file found in the program's
+    // directory, so the sounds play whatever the working directory is.
+    platform::TheDesktop().Sounds().Play(
+        found.isEmpty() ? QString() : platform::LocalPath(appDir + u'\\' + found));
+}
+
+void frmGBXMain::SoundPause()
+{
+    // Holds the thread on purpose: no event may slip in between the two sounds.
+    std::this_thread::sleep_for(HitPause);
+}
+
+bool frmGBXMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        const auto index = std::find(cmdSnds.begin(), cmdSnds.end(), watched) - cmdSnds.begin();
+        if (index < ButtonCount)
+            cmdSnds_MouseMove(static_cast<qint16>(index));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+
+class QPushButton;
+class QTimer;
+
+// The program's window: a row of ten picture buttons, each playing an act of
+// revenge, under a menu bar of three commands.
+class frmGBXMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int ButtonCount = 10;
+
+    explicit frmGBXMain(QWidget* parent = nullptr);
+
+    // The button of that index, for people and tests driving the window.
+    QPushButton* SoundButton(int Index) const { return cmdSnds.at(Index); }
+
+signals:
+    void configureRequested();
+    void aboutRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createMenu();
+    void createButtons();
+    void createTimer();
+    void Form_Load();
+
+    void mnuMain_Click(qint16 Index);
+    void cmdSnds_Click(qint16 Index);
+    void cmdSnds_MouseMove(qint16 Index);
+    void Timer1_Timer();
+
+    static void PlaySoundFile(const QString& name);
+    static void SoundPause();
+
+    std::array<QPushButton*, ButtonCount> cmdSnds{};
+    QTimer* Timer1 = nullptr;
+};

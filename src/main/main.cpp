@@ -1,0 +1,19 @@
+#include "frmGBXMain.h"
+#include "platform/Forms.h"
+#include "settings/frmConfig.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("grudgebox"));
+    QApplication::setApplicationVersion(QStringLiteral(GBX_VERSION));
+
+    auto* window = platform::ShowForm<frmGBXMain>();
+    QObject::connect(window, &frmGBXMain::configureRequested,
+                     [] { platform::ShowForm<frmConfig>(); });
+    const int exitCode = QApplication::exec();
+    platform::UnloadAll();
+    return exitCode;
+}

@@ -1,0 +1,83 @@
+#include "Conversions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace platform {
+namespace {
+
+qint16 ClampToInt16(double integral)
+{
+    if (std::isnan(integral))
+        return 0;
+    constexpr double low = std::numeric_limits<qint16>::min();
+    constexpr double high = std::numeric_limits<qint16>::max();
+    return static_cast<qint16>(std::clamp(integral, low, high));
+}
+
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Length of the run of digits starting at position.
+qsizetype DigitsAt(QStringView text, qsizetype position)
+{
+    qsizetype end = position;
+    while (end < text.size() && IsDigit(text[end]))
+        ++end;
+    return end - position;
+}
+
+}  // namespace
+
+qint16 RoundToInt16(double value)
+{
+    // std::nearbyint follows the default rounding mode, which is ties-to-even.
+    return ClampToInt16(std::nearbyint(value));
+}
+
+qint16 FloorToInt16(double value)
+{
+    return ClampToInt16(std::floor(value));
+}
+
+double LeadingNumber(QStringView text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && (text[start] == u' ' || text[start] == u'\t'))
+        ++start;
+
+    qsizetype end = start;
+    if (end < text.size() && (text[end] == u'-' || text[end] == u'+'))
+        ++end;
+    const qsizetype integerDigits = DigitsAt(text, end);
+    end += integerDigits;
+    qsizetype fractionDigits = 0;
+    if (end < text.size() && text[end] == u'.') {
+        fractionDigits = DigitsAt(text, end + 1);
+        end += 1 + fractionDigits;
+    }
+    if (integerDigits + fractionDigits == 0)
+        return 0.0;
+
+    if (end < text.size() && (text[end] == u'e' || text[end] == u'E')) {
+        qsizetype exponent = end + 1;
+        if (exponent < text.size() && (text[exponent] == u'-' || text[exponent] == u'+'))
+            ++exponent;
+        if (const qsizetype exponentDigits = DigitsAt(text, exponent); exponentDigits > 0)
+            end = exponent + exponentDigits;
+    }
+
+    bool ok = false;
+    const double number = text.sliced(start, end - start).toString().toDouble(&ok);
+    return ok ? number : 0.0;
+}
+
+QString IntegerText(qint16 value)
+{
+    return QString::number(value);
+}
+
+}  // namespace platform

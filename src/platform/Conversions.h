@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+// The numeric conversions the program's stored texts rely on. They are
+// locale-independent on purpose: a settings file written under one locale must
+// read the same under any other.
+namespace platform {
+
+inline constexpr qint16 True = -1;
+inline constexpr qint16 False = 0;
+
+// Nearest integer, ties to the even neighbour; values beyond the 16-bit range
+// are clamped to the nearest bound so that stored files keep their form.
+qint16 RoundToInt16(double value);
+
+// Largest integer not greater than the value, clamped like RoundToInt16.
+qint16 FloorToInt16(double value);
+
+// The number at the start of the text (blanks before it are skipped); 0 when
+// the text does not start with one.
+double LeadingNumber(QStringView text);
+
+// Decimal digits with a leading minus sign when negative; nothing else.
+QString IntegerText(qint16 value);
+
+}  // namespace platform

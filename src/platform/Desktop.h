@@ -1,0 +1,46 @@
+#pragma once
+
+#include "SoundPlayer.h"
+
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace platform {
+
+// The operating system's services that Qt does not cover in the way the
+// program needs them. One implementation per operating system is chosen in
+// Desktop.cpp; tests install their own.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    virtual SoundPlayer& Sounds() = 0;
+
+    // A modal message with an OK button only, captioned with the program's
+    // title; returns when the user closes it.
+    virtual void MessageBox(const QString& text) = 0;
+
+    // Uniform in [0, 1); Randomize seeds from the clock.
+    virtual void Randomize() = 0;
+    virtual float Rnd() = 0;
+};
+
+// The desktop in force for this process.
+Desktop& TheDesktop();
+
+// Puts a desktop in force for as long as the guard lives (tests).
+class DesktopOverride {
+public:
+    explicit DesktopOverride(Desktop& desktop);
+    ~DesktopOverride();
+    DesktopOverride(const DesktopOverride&) = delete;
+    DesktopOverride& operator=(const DesktopOverride&) = delete;
+
+private:
+    Desktop* previous_;
+};
+
+}  // namespace platform

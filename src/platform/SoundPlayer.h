@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// Plays one sound file at a time in the background.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+
+    // Returns at once while the sound goes on playing. A new sound replaces
+    // the one playing; an empty or unplayable path only stops it.
+    virtual void Play(const QString& path) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class QWidget;
+
+// The state the windows share for the life of the process, and the settings
+// file that carries part of it from one run to the next. Windows hand no
+// values to each other; they meet only here.
+struct AppStateData {
+    qint16 WorrySounds = 0;  // True (-1) when worry sounds are on
+    qint16 ContribFlag = 0;  // 1 once the contribution form was printed
+    qint16 SavedTop = 0;     // main window edges at the latest save, twips
+    qint16 SavedLeft = 0;
+    QString AppDir;  // the program's directory, no trailing separator
+};
+
+namespace GBXMast {
+
+inline AppStateData AppState;
+
+// Worry sounds of the main window: True while no worry sound is pending, and
+// the sound button the pointer was last over.
+inline qint16 WorryDone = 0;
+inline qint16 LastButton = 0;
+
+inline const QString SettingsFileName = QStringLiteral("GBX.stg");
+
+// The one main window whose edges the settings file records.
+void AttachMainWindow(QWidget& window);
+
+// Places the main window and restores ContribFlag and WorrySounds from
+// GBX.stg in the current directory. A missing, unreadable or short file
+// leaves everything as it was: a first start is the common case.
+void ReadSettingsFile();
+
+// Replaces GBX.stg whole, or tells the user why it could not.
+void WriteSettingsFile();
+
+}  // namespace GBXMast

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+#include <QtGlobal>
+
+#include <optional>
+
+// The four lines of GBX.stg: window top and left in twips, the contribution
+// flag, and "1" when worry sounds are on.
+struct SettingsRecord {
+    float Top = 0;
+    float Left = 0;
+    qint16 ContribFlag = 0;
+    qint16 WorrySounds = 0;  // True (-1) or False (0)
+
+    bool operator==(const SettingsRecord&) const = default;
+};
+
+// Nothing when the file has fewer than four lines; lines after the fourth are
+// never looked at.
+std::optional<SettingsRecord> ParseSettingsLines(const QStringList& lines);
+
+QStringList FormatSettingsLines(qint16 top, qint16 left, qint16 contribFlag, qint16 worrySounds);
