@@ -1,0 +1,24 @@
+#include "TestDirectory.h"
+
+#include <QDir>
+#include <QFile>
+
+TestDirectory::TestDirectory() : previous_(QDir::currentPath())
+{
+    QDir::setCurrent(dir_.path());
+}
+
+TestDirectory::~TestDirectory() { QDir::setCurrent(previous_); }
+
+void TestDirectory::write(const QString& name, const QByteArray& bytes) const
+{
+    QFile file(filePath(name));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+QByteArray TestDirectory::read(const QString& name) const
+{
+    QFile file(filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
