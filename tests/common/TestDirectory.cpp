@@ -8,7 +8,10 @@ TestDirectory::TestDirectory() : previous_(QDir::currentPath())
     QDir::setCurrent(dir_.path());
 }
 
-TestDirectory::~TestDirectory() { QDir::setCurrent(previous_); }
+TestDirectory::~TestDirectory()
+{
+    QDir::setCurrent(previous_);
+}
 
 void TestDirectory::write(const QString& name, const QByteArray& bytes) const
 {

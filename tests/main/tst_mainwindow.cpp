@@ -1,0 +1,129 @@
+#include "common/FakeDesktop.h"
+#include "common/TestDirectory.h"
+#include "main/frmGBXMain.h"
+#include "platform/Forms.h"
+#include "settings/GBXMast.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { GBXMast::AppState = {}; }
+    void cleanup() { platform::UnloadAll(); }
+
+    void hasTheDesignedFace()
+    {
+        FakeDesktop desktop;
+        TestDirectory dir;
+        frmGBXMain window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Grudgebox Jr."));
+        QCOMPARE(window.centralWidget()->size(), QSize(438, 42));
+        QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!window.windowIcon().isNull());
+
+        const QStringList acts{"Dynamite", "Hit",   "Smash", "Machine Gun", "Punch",
+                               "Tickle",   "Flush", "Shoot", "Zap",         "Die"};
+        QSet<qint64> pictures;
+        for (int index = 0; index < frmGBXMain::ButtonCount; ++index) {
+            const QPushButton* button = window.SoundButton(index);
+            QCOMPARE(button->geometry(), QRect(44 * index, 0, 41, 41));
+            QCOMPARE(button->toolTip(), acts[index]);
+            QCOMPARE(button->accessibleName(), acts[index]);
+            QVERIFY(button->text().isEmpty());
+            QCOMPARE(button->icon().actualSize(QSize(32, 32)), QSize(32, 32));
+            pictures.insert(button->icon().pixmap(32, 32).toImage().cacheKey());
+        }
+        QCOMPARE(pictures.size(), frmGBXMain::ButtonCount);
+
+        QStringList captions;
+        for (const QAction* item : window.menuBar()->actions()) {
+            QVERIFY(!item->menu());  // each runs its command at once
+            captions << item->text();
+        }
+        QCOMPARE(captions, (QStringList{"E&xit", "&Configure", "&About"}));
+    }
+
+    void opensWhereTheSettingsSay()
+    {
+        FakeDesktop desktop;
+        TestDirectory dir;
+        dir.write("GBX.stg", "1500\r\n3000\r\n1\r\n1\r\n");
+        frmGBXMain window;
+        QCOMPARE(window.pos(), QPoint(200, 100));  // before it is ever shown
+        QCOMPARE(GBXMast::AppState.ContribFlag, 1);
+        QCOMPARE(GBXMast::AppState.WorrySounds, -1);
+        QCOMPARE(GBXMast::AppState.AppDir, QCoreApplication::applicationDirPath());
+        QCOMPARE(GBXMast::WorryDone, -1);
+        QCOMPARE(desktop.randomizeCalls, 1);
+    }
+
+    void keepsItsCaptionBarReachable_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("partly above the screen stays")
+            << QByteArray("-120\r\n0\r\n0\r\n0\r\n") << QPoint(0, -8);
+        QTest::newRow("right edge hanging off stays")
+            << QByteArray("1500\r\n18000\r\n0\r\n0\r\n") << QPoint(1200, 100);
+        QTest::newRow("far left comes back")
+            << QByteArray("1500\r\n-30000\r\n0\r\n0\r\n") << QPoint(0, 100);
+        QTest::newRow("below the screen comes back")
+            << QByteArray("32000\r\n300\r\n0\r\n0\r\n") << QPoint(20, -1);  // -1: bottom
+    }
+    void keepsItsCaptionBarReachable()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QPoint, position);
+        FakeDesktop desktop;
+        TestDirectory dir;
+        dir.write("GBX.stg", settings);
+        frmGBXMain window;
+        if (position.y() == -1)
+            position.setY(1024 - window.frameGeometry().height());
+        QCOMPARE(window.pos(), position);
+    }
+
+    void tabCyclesThroughTheButtons()
+    {
+        FakeDesktop desktop;
+        TestDirectory dir;
+        auto* window = platform::ShowForm<frmGBXMain>();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(QApplication::focusWidget(), window->SoundButton(0));
+        for (int step = 1; step <= frmGBXMain::ButtonCount; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), window->SoundButton(step % 10));
+        }
+    }
+
+    void menuCommandsAnswerTheirAccessKeys()
+    {
+        FakeDesktop desktop;
+        TestDirectory dir;
+        auto* window = platform::ShowForm<frmGBXMain>();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QSignalSpy configure(window, &frmGBXMain::configureRequested);
+        QSignalSpy about(window, &frmGBXMain::aboutRequested);
+
+        QTest::keyClick(window, Qt::Key_C, Qt::AltModifier);
+        QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(configure.count(), 1);
+        QCOMPARE(about.count(), 1);
+        QVERIFY(!QFile::exists(dir.filePath("GBX.stg")));
+
+        window->move(150, 67);
+        GBXMast::AppState.WorrySounds = -1;
+        QTest::keyClick(window, Qt::Key_X, Qt::AltModifier);
+        QCOMPARE(dir.read("GBX.stg"), QByteArray("1005\r\n2250\r\n0\r\n1\r\n"));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

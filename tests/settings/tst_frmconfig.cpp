@@ -1,0 +1,115 @@
+#include "common/FakeDesktop.h"
+#include "common/TestDirectory.h"
+#include "platform/Forms.h"
+#include "settings/GBXMast.h"
+#include "settings/frmConfig.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+QCheckBox* Box(QWidget* dialog)
+{
+    return dialog->findChild<QCheckBox*>();
+}
+QPushButton* ExitButton(QWidget* dialog)
+{
+    return dialog->findChild<QPushButton*>();
+}
+
+}  // namespace
+
+class TestFrmConfig : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { GBXMast::AppState = {}; }
+    void cleanup() { platform::UnloadAll(); }
+
+    void opensShowingTheOption_data()
+    {
+        QTest::addColumn<int>("worrySounds");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("on") << -1 << true;
+        QTest::newRow("off") << 0 << false;
+    }
+    void opensShowingTheOption()
+    {
+        QFETCH(int, worrySounds);
+        QFETCH(bool, checked);
+        GBXMast::AppState.WorrySounds = qint16(worrySounds);
+        auto* dialog = platform::ShowForm<frmConfig>();
+        QCOMPARE(Box(dialog)->isChecked(), checked);
+    }
+
+    void exitAppliesTheTickSavesAndCloses()
+    {
+        TestDirectory dir;
+        QWidget mainWindow;
+        mainWindow.resize(438, 61);
+        mainWindow.move(10, 67);
+        GBXMast::AttachMainWindow(mainWindow);
+        GBXMast::AppState.ContribFlag = 1;
+
+        QPointer<frmConfig> dialog = platform::ShowForm<frmConfig>();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTest::mouseClick(Box(dialog), Qt::LeftButton);
+        QCOMPARE(GBXMast::AppState.WorrySounds, 0);  // nothing applies before Exit
+        QTest::mouseClick(ExitButton(dialog), Qt::LeftButton);
+
+        QCOMPARE(GBXMast::AppState.WorrySounds, -1);
+        QCOMPARE(dir.read("GBX.stg"), QByteArray("1005\r\n150\r\n1\r\n1\r\n"));
+        QTRY_VERIFY(dialog.isNull());
+    }
+
+    void exitUntouchedStillSaves()
+    {
+        TestDirectory dir;
+        GBXMast::AppState.WorrySounds = -1;
+        auto* dialog = platform::ShowForm<frmConfig>();
+        QTest::mouseClick(ExitButton(dialog), Qt::LeftButton);
+        QCOMPARE(dir.read("GBX.stg").split('\n').value(3), QByteArray("1\r"));
+    }
+
+    void showingAgainKeepsAnUnappliedTick()
+    {
+        auto* first = platform::ShowForm<frmConfig>();
+        Box(first)->setChecked(true);
+        auto* second = platform::ShowForm<frmConfig>();
+        QCOMPARE(second, first);
+        QVERIFY(Box(second)->isChecked());
+        QCOMPARE(GBXMast::AppState.WorrySounds, 0);
+    }
+
+    void opensCentredWithExitFocused()
+    {
+        auto* dialog = platform::ShowForm<frmConfig>();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        const QSize screen = dialog->screen()->geometry().size();
+        QCOMPARE(dialog->size(), QSize(256, 83));
+        // Halves of odd sizes round to the nearer pixel.
+        const QPoint centred((screen.width() - 256) / 2, qRound((screen.height() - 83) / 2.0));
+        QCOMPARE(dialog->frameGeometry().topLeft(), centred);
+        QCOMPARE(QApplication::focusWidget(), ExitButton(dialog));
+    }
+
+    void hasTheDesignedFaceWithNothingClipped()
+    {
+        auto* dialog = platform::ShowForm<frmConfig>();
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Grudgebox Jr. Configuration"));
+        QCOMPARE(Box(dialog)->text(), QStringLiteral("Play Worry Sounds (checked = yes)"));
+        QCOMPARE(ExitButton(dialog)->text(), QStringLiteral("E&xit"));
+        QVERIFY(Box(dialog)->width() >= Box(dialog)->sizeHint().width());
+        QVERIFY(dialog->rect().contains(Box(dialog)->geometry()));
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+        QVERIFY(!(flags & Qt::WindowSystemMenuHint));
+        QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
+    }
+};
+
+QTEST_MAIN(TestFrmConfig)
+#include "tst_frmconfig.moc"

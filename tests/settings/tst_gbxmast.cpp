@@ -1,0 +1,129 @@
+#include "common/FakeDesktop.h"
+#include "common/TestDirectory.h"
+#include "settings/GBXMast.h"
+
+#include <QFile>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+// A window standing in for the main one; edges in pixels, 15 twips each.
+std::unique_ptr<QWidget> MainWindowAt(int leftPx, int topPx)
+{
+    auto window = std::make_unique<QWidget>();
+    window->resize(438, 61);
+    window->move(leftPx, topPx);
+    GBXMast::AttachMainWindow(*window);
+    return window;
+}
+
+}  // namespace
+
+class TestGBXMast : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { GBXMast::AppState = {}; }
+
+    void readPlacesTheWindowAndRestoresTheFlags()
+    {
+        TestDirectory dir;
+        dir.write("GBX.stg", "1005\r\n150\r\n1\r\n1\r\n");
+        auto window = MainWindowAt(0, 0);
+        GBXMast::ReadSettingsFile();
+        QCOMPARE(window->pos(), QPoint(10, 67));
+        QCOMPARE(GBXMast::AppState.ContribFlag, 1);
+        QCOMPARE(GBXMast::AppState.WorrySounds, -1);
+        QCOMPARE(GBXMast::AppState.SavedTop, 0);  // a read leaves the saved edges alone
+    }
+
+    void unreadableFileChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("three lines") << QByteArray("1005\r\n150\r\n1\r\n") << true;
+    }
+    void unreadableFileChangesNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, exists);
+        TestDirectory dir;
+        if (exists)
+            dir.write("GBX.stg", bytes);
+        GBXMast::AppState.ContribFlag = 0;
+        GBXMast::AppState.WorrySounds = 0;
+        auto window = MainWindowAt(33, 44);
+        GBXMast::ReadSettingsFile();
+        QCOMPARE(window->pos(), QPoint(33, 44));
+        QCOMPARE(GBXMast::AppState.ContribFlag, 0);
+        QCOMPARE(GBXMast::AppState.WorrySounds, 0);
+    }
+
+    void writeRecordsTheWindowAndTheFlags()
+    {
+        TestDirectory dir;
+        dir.write("GBX.stg", "1\r\n2\r\n3\r\n1\r\nextra\r\nlines\r\n");
+        auto window = MainWindowAt(10, 67);
+        GBXMast::AppState.ContribFlag = 0;
+        GBXMast::AppState.WorrySounds = -1;
+        GBXMast::WriteSettingsFile();
+        QCOMPARE(dir.read("GBX.stg"), QByteArray("1005\r\n150\r\n0\r\n1\r\n"));
+        QCOMPARE(GBXMast::AppState.SavedTop, 1005);
+        QCOMPARE(GBXMast::AppState.SavedLeft, 150);
+    }
+
+    void writeClampsEdgesBeyondSixteenBits()
+    {
+        TestDirectory dir;
+        auto window = MainWindowAt(2500, -8);  // 37500 and -120 twips
+        GBXMast::WriteSettingsFile();
+        QCOMPARE(dir.read("GBX.stg"), QByteArray("-120\r\n32767\r\n0\r\n0\r\n"));
+    }
+
+    void aSavedPositionComesBackAtTheNextStart()
+    {
+        TestDirectory dir;
+        {
+            auto window = MainWindowAt(200, 100);
+            GBXMast::AppState.ContribFlag = 1;
+            GBXMast::WriteSettingsFile();
+        }
+        GBXMast::AppState = {};
+        auto window = MainWindowAt(0, 0);
+        GBXMast::ReadSettingsFile();
+        QCOMPARE(window->pos(), QPoint(200, 100));
+        QCOMPARE(GBXMast::AppState.ContribFlag, 1);
+    }
+
+    void afterTheMainWindowClosedASaveKeepsWhereItStood()
+    {
+        TestDirectory dir;
+        auto window = MainWindowAt(20, 40);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->close();
+        window.reset();
+        GBXMast::WriteSettingsFile();
+        QCOMPARE(dir.read("GBX.stg"), QByteArray("600\r\n300\r\n0\r\n0\r\n"));
+    }
+
+    void aFailedSaveTellsTheUserAndKeepsTheOldFile()
+    {
+        FakeDesktop desktop;
+        TestDirectory dir;
+        dir.write("GBX.stg", "1\r\n2\r\n0\r\n1\r\n");
+        QFile::setPermissions(dir.filePath("GBX.stg"), QFile::ReadOwner);
+        auto window = MainWindowAt(10, 10);
+        GBXMast::WriteSettingsFile();
+        QCOMPARE(dir.read("GBX.stg"), QByteArray("1\r\n2\r\n0\r\n1\r\n"));
+        QCOMPARE(desktop.messages.size(), 1);
+        QVERIFY2(desktop.messages[0].contains(dir.filePath("GBX.stg")),
+                 qPrintable(desktop.messages[0]));
+    }
+};
+
+QTEST_MAIN(TestGBXMast)
+#include "tst_gbxmast.moc"
