@@ -1,11 +1,16 @@
 #include "frmGBXMain.h"
 #include "platform/Forms.h"
+#include "platform/WindowSystem.h"
 #include "settings/frmConfig.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    if (const QString problem = platform::PrepareWindowSystem(); !problem.isEmpty()) {
+        qCritical("grudgebox: %s", qPrintable(problem));
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("grudgebox"));
     QApplication::setApplicationVersion(QStringLiteral(GBX_VERSION));

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// Run before the application object exists. Under Wayland it asks for X11
+// (XWayland) where available, since only there may a program place its own
+// window where the user left it. Returns what keeps windows from showing, for
+// the user, or empty text when all is well.
+QString PrepareWindowSystem();
+
+}  // namespace platform
