@@ -1,3 +1,4 @@
+#include "about/frmAbout.h"
 #include "frmGBXMain.h"
 #include "platform/Forms.h"
 #include "platform/WindowSystem.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     auto* window = platform::ShowForm<frmGBXMain>();
     QObject::connect(window, &frmGBXMain::configureRequested,
                      [] { platform::ShowForm<frmConfig>(); });
+    QObject::connect(window, &frmGBXMain::aboutRequested, [] { platform::ShowForm<frmAbout>(); });
     const int exitCode = QApplication::exec();
     platform::UnloadAll();
     return exitCode;

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "NullSoundPlayer.h"
+#include "Process.h"
 
 #include <QMessageBox>
 
@@ -36,10 +37,20 @@ public:
         return value < 1.0f ? value : std::nextafter(1.0f, 0.0f);
     }
 
+    Registry& SystemRegistry() override { return *registry_; }
+
+    void StartProcess(const QString& program, const QStringList& arguments) override
+    {
+        StartDetached(program, arguments);
+    }
+
+    PrintOutcome PrintWindow(QWidget& window) override { return platform::PrintWindow(window); }
+
 private:
     NullSoundPlayer sounds_;
     std::mt19937 generator_;
     std::uniform_real_distribution<double> distribution_{0.0, 1.0};
+    std::unique_ptr<Registry> registry_ = NativeRegistry();
 };
 
 Desktop*& Current()

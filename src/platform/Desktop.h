@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Print.h"
+#include "Registry.h"
 #include "SoundPlayer.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -26,6 +29,16 @@ public:
     // Uniform in [0, 1); Randomize seeds from the clock.
     virtual void Randomize() = 0;
     virtual float Rnd() = 0;
+
+    // Where the system-information program is recorded.
+    virtual Registry& SystemRegistry() = 0;
+
+    // Starts a program detached, never through a shell; throws ProcessError
+    // when it cannot be started.
+    virtual void StartProcess(const QString& program, const QStringList& arguments) = 0;
+
+    // The window's client area on one page of the default printer.
+    virtual PrintOutcome PrintWindow(QWidget& window) = 0;
 };
 
 // The desktop in force for this process.

@@ -1,5 +1,9 @@
 #include "FakeDesktop.h"
 
+#include "platform/Process.h"
+
+#include <QWidget>
+
 float FakeDesktop::Rnd()
 {
     ++drawsTaken;
@@ -8,4 +12,19 @@ float FakeDesktop::Rnd()
     const float draw = draws.front();
     draws.pop_front();
     return draw;
+}
+
+void FakeDesktop::StartProcess(const QString& program, const QStringList& arguments)
+{
+    started << (QStringList{program} + arguments);
+    if (startFails)
+        throw platform::ProcessError("cannot start " + program.toStdString());
+    if (startForReal)
+        platform::StartDetached(program, arguments);
+}
+
+platform::PrintOutcome FakeDesktop::PrintWindow(QWidget& window)
+{
+    printed << window.windowTitle();
+    return printOutcome;
 }

@@ -1,0 +1,283 @@
+#include "frmAbout.h"
+
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/Conversions.h"
+#include "platform/Desktop.h"
+#include "platform/Files.h"
+#include "platform/Forms.h"
+#include "platform/Labels.h"
+#include "platform/Pictures.h"
+#include "platform/Process.h"
+#include "shareware/frmContrib.h"
+#include "shareware/frmLicense.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+using platform::Px;
+
+namespace {
+
+// Design, in twips.
+constexpr int ClientWidth = 5730;
+constexpr int ClientHeight = 4605;
+const QRect IconRect{60, 60, 540, 540};
+const QRect TitleRect{720, 60, 3885, 240};
+const QRect VersionRect{720, 360, 1545, 225};
+const QRect CopyrightRect{120, 660, 5505, 240};
+const QRect DescriptionRect{120, 1020, 5505, 990};
+const QRect DisclaimerRect{120, 2160, 5490, 1965};
+const QRect OrderRect{0, 4200, 1800, 345};
+const QRect LicenseRect{1860, 4200, 1980, 345};
+const QRect SysInfoRect{3900, 4200, 1125, 345};
+const QRect OKRect{5100, 4200, 600, 345};
+constexpr int IconPixels = 32;
+
+const char* const Copyright = QT_TRANSLATE_NOOP("frmAbout", "Copyright © 2026 Quillmarsh Labs");
+
+constexpr std::array<const char*, 5> DescriptionParts{
+    QT_TRANSLATE_NOOP("frmAbout",
+                      "If you're like me, you can get very frustrated at your computer.  "),
+    QT_TRANSLATE_NOOP("frmAbout", "Grudgebox is for those frustrating times when you want "),
+    QT_TRANSLATE_NOOP("frmAbout", "revenge.  At least it will help you to feel better.  "),
+    QT_TRANSLATE_NOOP("frmAbout", "Many thanks to 'Grim Gopher' Lester, who's ranting at his "),
+    QT_TRANSLATE_NOOP("frmAbout", "PC gave me inspiration."),
+};
+
+// The notice's two paragraphs are parted by two carriage returns; the
+// contact address and two blanks close it.
+constexpr std::array<const char*, 8> DisclaimerParts{
+    QT_TRANSLATE_NOOP("frmAbout", "Grudgebox Jr. is shareware.  "),
+    QT_TRANSLATE_NOOP("frmAbout", "You may try it for free and share it with your friends.  "),
+    QT_TRANSLATE_NOOP("frmAbout", "If it earns its place on your desktop, please support it "),
+    QT_TRANSLATE_NOOP("frmAbout", "with a contribution (see the contribution form)."),
+    "\r\r",
+    QT_TRANSLATE_NOOP("frmAbout", "Feel free to also send me email and let me know what you "),
+    QT_TRANSLATE_NOOP("frmAbout", "think.  I'll add you to the GBX Users List for future "),
+    QT_TRANSLATE_NOOP("frmAbout", "announcements of new versions of Grudgebox.  Send mail to: "),
+};
+const QString ContactEmail = QStringLiteral(GBX_CONTACT_EMAIL);
+
+// Registry values are read into a buffer of this size; larger ones count as
+// missing.
+constexpr quint32 ValueBufferSize = 1024;
+
+// Appended to the directory the second registry location names.
+const QString SysInfoProgramName = QStringLiteral("\\MSINFO32.EXE");
+
+QString Joined(const auto& parts)
+{
+    QString text;
+    for (const char* part : parts)
+        text += frmAbout::tr(part);
+    return text;
+}
+
+// A label shows a carriage return as nothing at all; a line feed breaks
+// the line, so two of them leave the one empty line between paragraphs.
+QString Displayed(QString text)
+{
+    return text.replace(u'\r', u'\n');
+}
+
+// The number the bytes hold, least significant first: their hexadecimal
+// digits from the last byte to the first, read back as one number.
+QString DwordText(const QByteArray& bytes)
+{
+    QString digits;
+    for (auto byte = bytes.crbegin(); byte != bytes.crend(); ++byte)
+        digits += QStringLiteral("%1").arg(static_cast<uchar>(*byte), 2, 16, QChar(u'0'));
+    if (digits.isEmpty())
+        return QStringLiteral("0");
+    bool ok = false;
+    const qulonglong number = digits.toULongLong(&ok, 16);
+    if (!ok)
+        throw std::overflow_error("registry number too large");
+    return QString::number(number);
+}
+
+}  // namespace
+
+frmAbout::frmAbout(QWidget* parent) : QWidget(parent)
+{
+    setWindowIcon(platform::Picture(QStringLiteral("dynamite")));
+    platform::MakeFixedToolWindow(*this);
+    platform::FixClientSize(*this, ClientWidth, ClientHeight);
+    createControls();
+    Form_Load();
+}
+
+void frmAbout::createControls()
+{
+    picIcon = platform::MakeLabel(this, QString(), IconRect);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setPixmap(platform::Picture(QStringLiteral("dynamite")).pixmap(IconPixels));
+    picIcon->resize(IconPixels, IconPixels);
+
+    lblTitle = platform::MakeLabel(this, QString(), TitleRect);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblVersion = platform::MakeLabel(this, QString(), VersionRect);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblCopyright = platform::MakeLabel(this, tr(Copyright), CopyrightRect);
+    lblCopyright->setObjectName(QStringLiteral("lblCopyright"));
+    QPalette black = palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    lblTitle->setPalette(black);
+    lblCopyright->setPalette(black);
+
+    lblDescription = platform::MakeTextBlock(this, QString(), DescriptionRect);
+    lblDisclaimer = platform::MakeTextBlock(this, QString(), DisclaimerRect);
+    lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
+    QPalette shadow = palette();
+    shadow.setColor(QPalette::WindowText, palette().color(QPalette::Shadow));
+    lblDisclaimer->setPalette(shadow);
+
+    cmdOrder = platform::MakeButton(this, tr("View &Contribution Form"), OrderRect);
+    cmdOrder->setObjectName(QStringLiteral("cmdOrder"));
+    cmdOrder->setToolTip(tr("Click here to fill out and print the contribution form"));
+    connect(cmdOrder, &QPushButton::clicked, this, [this] { cmdOrder_Click(0); });
+
+    cmdLicense = platform::MakeButton(this, tr("View License Agreement"), LicenseRect);
+    cmdLicense->setObjectName(QStringLiteral("cmdLicense"));
+    connect(cmdLicense, &QPushButton::clicked, this, &frmAbout::cmdLicense_Click);
+
+    cmdSysInfo = platform::MakeButton(this, tr("&System Info..."), SysInfoRect);
+    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    cmdSysInfo->setToolTip(tr("Display information about your PC"));
+    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+
+    cmdOK = platform::MakeButton(this, tr("&OK"), OKRect);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setToolTip(tr("Done looking. Go back to Grudgebox"));
+    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+
+    // The icon and the labels never take the focus, so Tab goes round the
+    // buttons in this order.
+    setTabOrder(cmdOK, cmdSysInfo);
+    setTabOrder(cmdSysInfo, cmdOrder);
+    setTabOrder(cmdOrder, cmdLicense);
+    cmdOK->setFocus();
+}
+
+// Today's fonts set the texts wider than the design allowed for: the buttons
+// widen the box rather than clip their captions, the wide labels follow, and
+// the framed texts grow downwards.
+void frmAbout::fitTexts()
+{
+    for (QPushButton* button : {cmdOrder, cmdLicense, cmdSysInfo, cmdOK})
+        platform::GrowRight(*button, platform::MissingWidth(*button));
+    const int wider = width() - Px(ClientWidth);
+    for (QLabel* label : {lblCopyright, lblDescription, lblDisclaimer})
+        label->resize(label->width() + wider, label->height());
+    for (QLabel* label : {lblTitle, lblVersion, lblCopyright})
+        platform::WidenToText(*label);
+    for (QLabel* label : {lblDescription, lblDisclaimer})
+        platform::GrowDown(*label, platform::MissingHeight(*label));
+}
+
+void frmAbout::Form_Load()
+{
+    setWindowTitle(tr("About ") + platform::AppTitle());
+    lblVersion->setText(tr("Version ") + platform::IntegerText(platform::AppMajor()) + u'.' +
+                        platform::IntegerText(platform::AppMinor()) + u'.' +
+                        platform::IntegerText(platform::AppRevision()));
+    lblTitle->setText(platform::AppTitle());
+    lblDescription->setText(Joined(DescriptionParts));
+    lblDisclaimer->setText(
+        Displayed(Joined(DisclaimerParts) + ContactEmail + QStringLiteral("  ")));
+    fitTexts();
+    platform::CentreWindow(*this);
+}
+
+void frmAbout::cmdOK_Click()
+{
+    platform::Unload(*this);
+}
+
+void frmAbout::cmdSysInfo_Click()
+{
+    StartSysInfo();
+}
+
+void frmAbout::cmdLicense_Click()
+{
+    platform::ShowForm<frmLicense>();
+}
+
+void frmAbout::cmdOrder_Click(qint16 Index)
+{
+    if (Index == 0)
+        platform::ShowForm<frmContrib>();
+}
+
+void frmAbout::StartSysInfo()
+{
+    // Whatever goes wrong on the way ends in the one message below.
+    try {
+        QString KeyVal;
+        if (GetKeyValue(platform::RegRoot::LocalMachine, platform::SysInfoKey,
+                        platform::SysInfoValue, KeyVal) == platform::True) {
+            platform::StartCommandLine(KeyVal);
+            return;
+        }
+        if (GetKeyValue(platform::RegRoot::LocalMachine, platform::SysInfoLocationKey,
+                        platform::SysInfoLocationValue, KeyVal) == platform::True) {
+            const QString program = KeyVal + SysInfoProgramName;
+            if (!platform::FileLookup(program).isEmpty()) {
+                // A path names one file: started as it is, never split at its
+                // blanks.
+                platform::TheDesktop().StartProcess(platform::LocalPath(program), {});
+                return;
+            }
+        }
+    } catch (const std::exception&) {
+    }
+    platform::TheDesktop().MessageBox(tr("System Information Is Unavailable At This Time"));
+}
+
+qint16 frmAbout::GetKeyValue(platform::RegRoot KeyRoot, const QString& KeyName,
+                             const QString& SubKeyRef, QString& KeyVal)
+{
+    platform::Registry& registry = platform::TheDesktop().SystemRegistry();
+    platform::RegKey hKey = 0;
+    if (registry.OpenKey(KeyRoot, KeyName, hKey) != platform::RegSuccess) {
+        KeyVal.clear();
+        return platform::False;
+    }
+    const auto closeKey = qScopeGuard([&] { registry.CloseKey(hKey); });
+
+    std::array<char, ValueBufferSize> tmpVal{};
+    quint32 KeyValSize = ValueBufferSize;
+    quint32 KeyValType = platform::RegNone;
+    if (registry.QueryValue(hKey, SubKeyRef, KeyValType, tmpVal.data(), KeyValSize) !=
+        platform::RegSuccess) {
+        KeyVal.clear();
+        return platform::False;
+    }
+    if (KeyValSize == 0)
+        throw std::invalid_argument("registry value without data");
+
+    // A text stored with its terminating zero reads without it.
+    qsizetype kept = std::min(KeyValSize, ValueBufferSize);
+    if (tmpVal[kept - 1] == '\0')
+        --kept;
+    const QByteArray bytes(tmpVal.data(), kept);
+    switch (KeyValType) {
+        case platform::RegSz:
+            KeyVal = QString::fromLocal8Bit(bytes);
+            break;
+        case platform::RegDword:
+            KeyVal = DwordText(bytes);
+            break;
+        default:
+            break;
+    }
+    return platform::True;
+}

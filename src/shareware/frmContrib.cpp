@@ -1,0 +1,224 @@
+#include "frmContrib.h"
+
+#include "platform/Controls.h"
+#include "platform/Desktop.h"
+#include "platform/Forms.h"
+#include "platform/Labels.h"
+#include "platform/Pictures.h"
+#include "settings/GBXMast.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using platform::Px;
+
+namespace {
+
+// Design, in twips.
+constexpr int ClientWidth = 6420;
+constexpr int ClientHeight = 5715;
+const QRect ImageRect{60, 60, 480, 480};
+constexpr int IconPixels = 32;
+
+enum class Face { Default, Medium, MediumBold, Heading };
+
+struct LabelDesign {
+    const char* text;
+    QRect twips;
+    Face face;
+    bool rightAligned;
+};
+
+// By Index.
+const std::array<LabelDesign, frmContrib::LabelCount> Labels{{
+    {QT_TRANSLATE_NOOP("frmContrib", "Grudgebox - Contribution Form"),
+     {660, 120, 4035, 315},
+     Face::Heading,
+     false},
+    {QT_TRANSLATE_NOOP("frmContrib", "Your Name:"), {180, 660, 1215, 255}, Face::Medium, true},
+    {QT_TRANSLATE_NOOP("frmContrib", "Address:"), {180, 1020, 1215, 255}, Face::Medium, true},
+    {QT_TRANSLATE_NOOP("frmContrib", "Address:"), {180, 1380, 1215, 255}, Face::Medium, true},
+    {QT_TRANSLATE_NOOP("frmContrib", "City:"), {180, 1740, 1215, 255}, Face::Medium, true},
+    {QT_TRANSLATE_NOOP("frmContrib", "Postal Code:"), {3300, 2100, 1215, 255}, Face::Medium, true},
+    {QT_TRANSLATE_NOOP("frmContrib", "State:"), {4080, 1740, 1215, 255}, Face::Medium, true},
+    {QT_TRANSLATE_NOOP("frmContrib", "Country:"), {180, 2100, 1215, 255}, Face::Medium, true},
+    {QT_TRANSLATE_NOOP("frmContrib", "Email:"), {180, 2460, 1215, 255}, Face::Medium, true},
+    {QT_TRANSLATE_NOOP("frmContrib", "Contribution Amount (US$):"),
+     {240, 2880, 2595, 255},
+     Face::Medium,
+     true},
+    {QT_TRANSLATE_NOOP("frmContrib", "Send your contribution to:"),
+     {180, 3600, 2835, 255},
+     Face::MediumBold,
+     false},
+    {"Quillmarsh Labs", {1440, 3960, 2595, 255}, Face::Medium, false},
+    {"1313 Grumble Street", {1440, 4260, 2595, 255}, Face::Medium, false},
+    {"Fumeville, OR 97000", {1440, 4860, 2595, 255}, Face::Medium, false},
+    {QT_TRANSLATE_NOOP("frmContrib", "(Please make checks payable to Orrin B. Halloway)"),
+     {1560, 3240, 3975, 255},
+     Face::Default,
+     false},
+    {"Suite 404", {1440, 4560, 2595, 255}, Face::Medium, false},
+}};
+
+struct BoxDesign {
+    const char* field;  // the designed text, never shown
+    QRect twips;
+};
+
+// By Index.
+const std::array<BoxDesign, frmContrib::BoxCount> Boxes{{
+    {"Name", {1440, 660, 4755, 315}},
+    {"Address1", {1440, 1020, 4755, 315}},
+    {"Address2", {1440, 1380, 4755, 315}},
+    {"City", {1440, 1740, 2115, 315}},
+    {"State", {5340, 1740, 855, 315}},
+    {"Country", {1440, 2100, 1635, 315}},
+    {"Postal Code", {4560, 2100, 1635, 315}},
+    {"Email Address", {1440, 2460, 4755, 315}},
+    {"Amount", {2940, 2880, 855, 315}},
+}};
+
+// The country box comes after the amount box.
+constexpr std::array<int, frmContrib::BoxCount> BoxFocusOrder{0, 1, 2, 3, 4, 6, 7, 8, 5};
+
+const QRect CancelRect{5100, 5220, 1155, 375};
+const QRect PrintRect{3660, 5220, 1155, 375};
+
+QFont FontOf(Face face, QFont font)
+{
+    switch (face) {
+        case Face::Default:
+            break;
+        case Face::Medium:
+            font.setPointSizeF(9.75);
+            break;
+        case Face::MediumBold:
+            font.setPointSizeF(9.75);
+            font.setBold(true);
+            break;
+        case Face::Heading:
+            font.setPointSizeF(12);
+            font.setBold(true);
+            break;
+    }
+    return font;
+}
+
+}  // namespace
+
+frmContrib::frmContrib(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Quillmarsh Labs"));
+    setWindowIcon(platform::Picture(QStringLiteral("dynamite")));
+    platform::MakeFixedToolWindow(*this);
+    platform::FixClientSize(*this, ClientWidth, ClientHeight);
+    // A paper form: window colour behind the labels, window text on them.
+    QPalette paper = palette();
+    paper.setColor(QPalette::Window, paper.color(QPalette::Base));
+    paper.setColor(QPalette::WindowText, paper.color(QPalette::Text));
+    setPalette(paper);
+    setAutoFillBackground(true);
+    createControls();
+    Form_Load();
+}
+
+void frmContrib::createControls()
+{
+    Image1 = platform::MakeLabel(this, QString(), ImageRect);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(platform::Picture(QStringLiteral("dynamite")).pixmap(IconPixels));
+    createLabels();
+    createBoxes();
+    createButtons();
+
+    QWidget* previous = txtContrib[BoxFocusOrder.front()];
+    for (int index : BoxFocusOrder) {
+        setTabOrder(previous, txtContrib[index]);
+        previous = txtContrib[index];
+    }
+    setTabOrder(previous, cmdContribForm[0]);
+    setTabOrder(cmdContribForm[0], cmdContribForm[1]);
+    txtContrib[0]->setFocus();
+}
+
+void frmContrib::createLabels()
+{
+    for (int index = 0; index < LabelCount; ++index) {
+        const LabelDesign& design = Labels[index];
+        QLabel* label = platform::MakeLabel(this, tr(design.text), design.twips);
+        label->setObjectName(QStringLiteral("lblContrib%1").arg(index));
+        label->setFont(FontOf(design.face, font()));
+        if (design.rightAligned)
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Today's fonts set some captions wider than designed.
+        platform::WidenToText(*label);
+        lblContrib[index] = label;
+    }
+}
+
+void frmContrib::createBoxes()
+{
+    for (int index = 0; index < BoxCount; ++index) {
+        const BoxDesign& design = Boxes[index];
+        auto* box = new QLineEdit(QString::fromLatin1(design.field), this);
+        box->setObjectName(QStringLiteral("txtContrib%1").arg(index));
+        box->setAccessibleName(QString::fromLatin1(design.field));
+        box->setGeometry(Px(design.twips.x()), Px(design.twips.y()), Px(design.twips.width()),
+                         Px(design.twips.height()));
+        txtContrib[index] = box;
+    }
+}
+
+void frmContrib::createButtons()
+{
+    cmdContribForm[0] = platform::MakeButton(this, tr("&Cancel"), CancelRect);
+    cmdContribForm[1] = platform::MakeButton(this, tr("&Print"), PrintRect);
+    for (qint16 index = 0; index < 2; ++index) {
+        cmdContribForm[index]->setObjectName(QStringLiteral("cmdContribForm%1").arg(index));
+        connect(cmdContribForm[index], &QPushButton::clicked, this,
+                [this, index] { cmdContribForm_Click(index); });
+    }
+}
+
+void frmContrib::Form_Load()
+{
+    for (QLineEdit* box : txtContrib)
+        box->clear();
+    platform::CentreWindow(*this);
+}
+
+void frmContrib::cmdContribForm_Click(qint16 Index)
+{
+    switch (Index) {
+        case 0:
+            platform::Unload(*this);
+            break;
+        case 1:
+            GBXMast::AppState.ContribFlag = 1;
+            PrintForm();
+            break;
+        default:
+            break;
+    }
+}
+
+void frmContrib::PrintForm()
+{
+    platform::Desktop& desktop = platform::TheDesktop();
+    switch (desktop.PrintWindow(*this)) {
+        case platform::PrintOutcome::Printed:
+            break;
+        case platform::PrintOutcome::NoDefaultPrinter:
+            desktop.MessageBox(
+                tr("The contribution form was not printed: there is no default printer.  Choose "
+                   "one in your printer settings, then press Print again."));
+            break;
+        case platform::PrintOutcome::Failed:
+            desktop.MessageBox(
+                tr("Printing the contribution form failed.  Please check your "
+                   "printer, then press Print again."));
+            break;
+    }
+}

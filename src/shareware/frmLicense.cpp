@@ -1,0 +1,84 @@
+#include "frmLicense.h"
+
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/Labels.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <array>
+
+namespace {
+
+// Design, in twips.
+constexpr int ClientWidth = 4680;
+constexpr int ClientHeight = 3405;
+const QRect LicenseRect{60, 120, 4575, 2895};
+const QRect OkayRect{60, 3060, 4575, 315};
+
+// One paragraph, two blanks between sentences.
+constexpr std::array<const char*, 9> Agreement{
+    QT_TRANSLATE_NOOP("frmLicense",
+                      "Grudgebox Jr. may be distributed freely, but only in the form in which its "
+                      "author released it, complete and with nothing added."),
+    QT_TRANSLATE_NOOP("frmLicense",
+                      "No charge may be made for its use or for its distribution, apart from "
+                      "minor handling and media charges."),
+    QT_TRANSLATE_NOOP("frmLicense",
+                      "The program and its files may not be altered or modified in any way."),
+    QT_TRANSLATE_NOOP("frmLicense",
+                      "It may be distributed together with other software products on CD-ROM or "
+                      "any other mass-distribution media."),
+    QT_TRANSLATE_NOOP("frmLicense", "Using Grudgebox Jr. costs nothing at all."),
+    QT_TRANSLATE_NOOP("frmLicense",
+                      "The program is supported entirely by the monetary contributions of the "
+                      "people who enjoy it."),
+    QT_TRANSLATE_NOOP("frmLicense",
+                      "If you feel so inclined, please fill out the contribution form and send "
+                      "it, together with a modest contribution, to the address given on that "
+                      "form."),
+    QT_TRANSLATE_NOOP("frmLicense", "All rights to Grudgebox Jr. are reserved by Quillmarsh Labs."),
+    QT_TRANSLATE_NOOP("frmLicense",
+                      "Any deviation from this agreement requires the written authorization of "
+                      "Quillmarsh Labs."),
+};
+
+QString AgreementText()
+{
+    QStringList sentences;
+    for (const char* sentence : Agreement)
+        sentences << frmLicense::tr(sentence);
+    return sentences.join(QStringLiteral("  "));
+}
+
+}  // namespace
+
+frmLicense::frmLicense(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(tr("Grudgebox License Agreement"));
+    platform::MakeFixedToolWindow(*this);
+    platform::FixClientSize(*this, ClientWidth, ClientHeight);
+    createControls();
+    platform::CentreWindow(*this);
+}
+
+void frmLicense::createControls()
+{
+    lblLicense = platform::MakeTextBlock(this, AgreementText(), LicenseRect);
+    lblLicense->setObjectName(QStringLiteral("lblLicense"));
+
+    cmdOkay = platform::MakeButton(this, tr("&Ok"), OkayRect);
+    cmdOkay->setObjectName(QStringLiteral("cmdOkay"));
+    connect(cmdOkay, &QPushButton::clicked, this, &frmLicense::cmdOkay_Click);
+    cmdOkay->setFocus();
+
+    // Today's fonts set the agreement taller than designed: the window grows
+    // rather than cut it off.
+    platform::GrowDown(*lblLicense, platform::MissingHeight(*lblLicense));
+}
+
+void frmLicense::cmdOkay_Click()
+{
+    platform::Unload(*this);
+}
