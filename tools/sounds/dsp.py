@@ -333,29 +333,48 @@ def _biquad_rate(x, kind, fc, q, gain_db, rate):
     return y
 
 
+def _block_powers(x, rate=RATE, block_s=0.4, hop_s=0.1):
+    block = int(block_s * rate)
+    hop = int(hop_s * rate)
+    y = _k_weight(x, rate)
+    if len(y) < block:
+        y = y + [0.0] * (block - len(y))
+    return [sum(v * v for v in y[s:s + block]) / block
+            for s in range(0, len(y) - block + 1, hop)]
+
+
+def _lufs(p):
+    return -0.691 + 10 * math.log10(p) if p > 0 else -200.0
+
+
 def loudness(x, rate=RATE):
     """Gated integrated loudness (LUFS) after ITU-R BS.1770-4 for mono.
 
     Clips shorter than one 400 ms block are padded with silence so that
     very short sounds still get a (slightly conservative) value.
     """
-    block = int(0.4 * rate)
-    hop = int(0.1 * rate)
-    y = _k_weight(x, rate)
-    if len(y) < block:
-        y = y + [0.0] * (block - len(y))
-    powers = []
-    for s in range(0, len(y) - block + 1, hop):
-        seg = y[s:s + block]
-        powers.append(sum(v * v for v in seg) / block)
-    def lufs(p):
-        return -0.691 + 10 * math.log10(p) if p > 0 else -200.0
-    gated = [p for p in powers if lufs(p) > -70.0]
+    powers = _block_powers(x, rate)
+    gated = [p for p in powers if _lufs(p) > -70.0]
     if not gated:
         return -200.0
-    rel = lufs(sum(gated) / len(gated)) - 10.0
-    gated = [p for p in gated if lufs(p) > rel]
-    return lufs(sum(gated) / len(gated))
+    rel = _lufs(sum(gated) / len(gated)) - 10.0
+    gated = [p for p in gated if _lufs(p) > rel]
+    return _lufs(sum(gated) / len(gated))
+
+
+def max_momentary(x, rate=RATE):
+    """Loudest 400 ms stretch (EBU R128 momentary loudness, max), in LUFS."""
+    return _lufs(max(_block_powers(x, rate, 0.4, 0.02)))
+
+
+def perceived(x, rate=RATE):
+    """The loudness measure the set is levelled by, in LU.
+
+    The mean of the integrated loudness and the loudest 400 ms: integrated
+    alone lets short bangs (a gunshot) stand out against speech, momentary
+    alone lets a long quiet build-up (a fuse) vanish.
+    """
+    return 0.5 * (loudness(x, rate) + max_momentary(x, rate))
 
 
 def limit(x, ceiling=0.89, lookahead=0.003, release=0.06):
@@ -396,16 +415,16 @@ def limit(x, ceiling=0.89, lookahead=0.003, release=0.06):
     return out
 
 
-def normalise_loudness(x, target_lufs, ceiling=0.89):
-    """Gain to target loudness; a limiter keeps peaks under the ceiling."""
+def normalise_loudness(x, target, ceiling=0.89, measure=None):
+    """Gain to the target loudness; a limiter keeps peaks under the ceiling."""
+    measure = measure or perceived
     y = x[:]
     for _ in range(6):
-        l = loudness(y)
-        g = 10 ** ((target_lufs - l) / 20.0)
+        g = 10 ** ((target - measure(y)) / 20.0)
         y = [v * g for v in y]
         if peak(y) > ceiling:
             y = limit(y, ceiling)
-        if abs(loudness(y) - target_lufs) < 0.1:
+        if abs(measure(y) - target) < 0.1:
             break
     return y
 
