@@ -138,24 +138,29 @@ struct WavLayout {
     qsizetype dataSize = 0;  // as far as `bytes` reaches
 };
 
+template <typename T>
+T littleEndianAt(const QByteArray& bytes, qsizetype offset)
+{
+    return qFromLittleEndian<T>(bytes.constData() + offset);
+}
+
 // Finds the format and the sample data of a RIFF/WAVE file. A recorder that was killed may
 // leave the data size at 0, so the data then runs to the end of the bytes.
 std::optional<WavLayout> parseWav(const QByteArray& bytes)
 {
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
         return std::nullopt;
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     WavLayout layout;
     qsizetype pos = 12;
     while (pos + 8 <= bytes.size()) {
         const QByteArray id = bytes.mid(pos, 4);
-        const qsizetype size = qFromLittleEndian<quint32>(data + pos + 4);
+        const qsizetype size = littleEndianAt<quint32>(bytes, pos + 4);
         const qsizetype body = pos + 8;
         if (id == "fmt " && body + 16 <= bytes.size()) {
-            layout.format = qFromLittleEndian<quint16>(data + body);
-            layout.channels = qFromLittleEndian<quint16>(data + body + 2);
-            layout.sampleRate = int(qFromLittleEndian<quint32>(data + body + 4));
-            layout.bitsPerSample = qFromLittleEndian<quint16>(data + body + 14);
+            layout.format = littleEndianAt<quint16>(bytes, body);
+            layout.channels = littleEndianAt<quint16>(bytes, body + 2);
+            layout.sampleRate = int(littleEndianAt<quint32>(bytes, body + 4));
+            layout.bitsPerSample = littleEndianAt<quint16>(bytes, body + 14);
         } else if (id == "data") {
             if (layout.channels == 0)
                 return std::nullopt;
@@ -174,7 +179,7 @@ void fft(std::vector<std::complex<double>>& values)
     const size_t n = values.size();
     for (size_t i = 1, j = 0; i < n; ++i) {
         size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1)
+        for (; (j & bit) != 0; bit >>= 1)
             j ^= bit;
         j ^= bit;
         if (i < j)
@@ -246,7 +251,7 @@ std::optional<QByteArray> runTool(const QString& program, const QStringList& arg
                       .arg(QString::fromLocal8Bit(finished->errorOutput).trimmed());
     }
     if (!message.isEmpty()) {
-        if (error)
+        if (error != nullptr)
             *error = message;
         return std::nullopt;
     }
@@ -316,6 +321,10 @@ QProcessEnvironment Services::environment(const QString& home) const
             environment.insert(key, own.value(key));
     }
     environment.insert(m_services);
+    // No session bus: neither the machine's nor one that libdbus would launch for the display.
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=%1/bus")
+                           .arg(environment.value(QStringLiteral("XDG_RUNTIME_DIR"))));
     return environment;
 }
 
@@ -326,7 +335,7 @@ QString Services::value(const QString& key) const
 
 // ---- Desktop ----
 
-Desktop::Desktop(QProcessEnvironment environment) : m_environment(std::move(environment)) {}
+Desktop::Desktop(const QProcessEnvironment& environment) : m_environment(environment) {}
 
 std::optional<QByteArray> Desktop::run(const QString& program, const QStringList& arguments,
                                        Milliseconds timeout)
@@ -579,8 +588,8 @@ bool Desktop::screenshot(const QString& pngPath)
 
 // ---- ProgramUnderTest ----
 
-ProgramUnderTest::ProgramUnderTest(QProcessEnvironment environment)
-    : m_environment(std::move(environment)), m_program(qEnvironmentVariable("GBX_PROGRAM"))
+ProgramUnderTest::ProgramUnderTest(const QProcessEnvironment& environment)
+    : m_environment(environment), m_program(qEnvironmentVariable("GBX_PROGRAM"))
 {
 }
 
@@ -698,9 +707,7 @@ QString ProgramUnderTest::describeState() const
 
 // ---- SinkRecorder ----
 
-SinkRecorder::SinkRecorder(QProcessEnvironment environment) : m_environment(std::move(environment))
-{
-}
+SinkRecorder::SinkRecorder(const QProcessEnvironment& environment) : m_environment(environment) {}
 
 SinkRecorder::~SinkRecorder()
 {
@@ -777,29 +784,31 @@ std::optional<Recording> Recording::load(const QString& wavPath, QString* error)
 {
     QFile file(wavPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
+        if (error != nullptr)
             *error = QStringLiteral("cannot read %1: %2").arg(wavPath, file.errorString());
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
     const auto layout = parseWav(bytes);
-    constexpr int pcm = 1, extensible = 0xfffe;
+    constexpr int pcm = 1;
+    constexpr int extensible = 0xfffe;
     if (!layout || (layout->format != pcm && layout->format != extensible) ||
         layout->bitsPerSample != 16 || layout->sampleRate <= 0) {
-        if (error)
+        if (error != nullptr)
             *error = QStringLiteral("%1 is not a 16-bit PCM WAV file").arg(wavPath);
         return std::nullopt;
     }
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData() + layout->dataOffset);
-    const qsizetype frames = layout->dataSize / (2 * layout->channels);
+    const qsizetype channels = layout->channels;
+    const qsizetype frames = layout->dataSize / (2 * channels);
     Recording recording;
     recording.m_sampleRate = layout->sampleRate;
     recording.m_samples.reserve(size_t(frames));
     for (qsizetype frame = 0; frame < frames; ++frame) {
         float sum = 0;
-        for (int channel = 0; channel < layout->channels; ++channel)
-            sum += qFromLittleEndian<qint16>(data + 2 * (frame * layout->channels + channel));
-        recording.m_samples.push_back(sum / float(layout->channels) / 32768.0f);
+        for (qsizetype channel = 0; channel < channels; ++channel)
+            sum += float(littleEndianAt<qint16>(
+                bytes, layout->dataOffset + 2 * (frame * channels + channel)));
+        recording.m_samples.push_back(sum / float(channels) / 32768.0F);
     }
     return recording;
 }
@@ -843,9 +852,8 @@ std::optional<double> Recording::toneStart(double frequency, double tolerance, d
 
 // ---- PrintQueue ----
 
-PrintQueue::PrintQueue(QProcessEnvironment environment)
-    : m_environment(std::move(environment)),
-      m_pdfDir(m_environment.value(QStringLiteral("GBX_PDF_DIR")))
+PrintQueue::PrintQueue(const QProcessEnvironment& environment)
+    : m_environment(environment), m_pdfDir(m_environment.value(QStringLiteral("GBX_PDF_DIR")))
 {
     const QStringList existing = unseenPdfs();
     m_seen = QSet<QString>(existing.begin(), existing.end());

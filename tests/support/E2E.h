@@ -37,7 +37,8 @@ class Services {
 public:
     bool load(const QList<Service>& services);
     // A clean environment for the program under test: PATH, LANG, the sanitizers' options,
-    // a private HOME (created) and the loaded services; never the machine's own services.
+    // a private HOME (created), no session bus and the loaded services; never the machine's
+    // own services.
     QProcessEnvironment environment(const QString& home) const;
     QString value(const QString& key) const;
     QString errorString() const { return m_error; }
@@ -57,7 +58,7 @@ struct TopLevelWindow {
 // Pointer, keyboard and windows of the private X display, as a person would use them.
 class Desktop {
 public:
-    explicit Desktop(QProcessEnvironment environment);
+    explicit Desktop(const QProcessEnvironment& environment);
 
     // Visible windows whose title is exactly `title`, of the given process if any.
     std::optional<QList<WindowId>> windowsTitled(const QString& title,
@@ -103,7 +104,7 @@ private:
 class ProgramUnderTest {
 public:
     // The program is $GBX_PROGRAM unless setProgram() says otherwise.
-    explicit ProgramUnderTest(QProcessEnvironment environment);
+    explicit ProgramUnderTest(const QProcessEnvironment& environment);
     ~ProgramUnderTest();
     ProgramUnderTest(const ProgramUnderTest&) = delete;
     ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
@@ -135,7 +136,7 @@ private:
 // Records what reaches the private sound server's null sink into a 16-bit mono WAV file.
 class SinkRecorder {
 public:
-    explicit SinkRecorder(QProcessEnvironment environment);
+    explicit SinkRecorder(const QProcessEnvironment& environment);
     ~SinkRecorder();
     SinkRecorder(const SinkRecorder&) = delete;
     SinkRecorder& operator=(const SinkRecorder&) = delete;
@@ -190,7 +191,7 @@ struct PrintedPdf {
 class PrintQueue {
 public:
     // PDFs already in the directory count as seen.
-    explicit PrintQueue(QProcessEnvironment environment);
+    explicit PrintQueue(const QProcessEnvironment& environment);
 
     // The oldest PDF not returned before, once no job is queued and the file is complete.
     std::optional<PrintedPdf> waitForPdf(Milliseconds timeout = 30s);

@@ -4,16 +4,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextStream>
 #include <QWidget>
-
-#include <cstdio>
 
 namespace {
 
 void reportAndExit(const QString& what, int exitCode)
 {
-    std::printf("%s\n", qPrintable(what));
-    std::fflush(stdout);
+    QTextStream(stdout) << what << Qt::endl;
     QApplication::exit(exitCode);
 }
 
@@ -24,7 +22,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 4) {
-        std::fprintf(stderr, "usage: %s TITLE FRAME_X FRAME_Y\n", argv[0]);
+        QTextStream(stderr) << "usage: " << arguments[0] << " TITLE FRAME_X FRAME_Y" << Qt::endl;
         return 1;
     }
 

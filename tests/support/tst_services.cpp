@@ -21,6 +21,8 @@ private slots:
     void init();
 
     void environmentHoldsOnlyThePrivateServices();
+    void failuresExplainThemselves();
+    void windowSearchMatchesTitleAndProcessExactly();
     void frameAndClientGeometry_data();
     void frameAndClientGeometry();
     void typedTextAndKeysReachTheWindow();
@@ -120,6 +122,46 @@ void TestServices::environmentHoldsOnlyThePrivateServices()
              "the test's own offscreen platform must not reach the program");
 }
 
+void TestServices::failuresExplainThemselves()
+{
+    const QByteArray servicesDir = qgetenv("GBX_SERVICES_DIR");
+    qputenv("GBX_SERVICES_DIR", m_dir->path().toLocal8Bit());
+    Services missing;
+    const bool loaded = missing.load({Service::Pulse});
+    qputenv("GBX_SERVICES_DIR", servicesDir);
+    QVERIFY(!loaded);
+    QVERIFY2(missing.errorString().contains(u"fixture pulse"), qPrintable(missing.errorString()));
+
+    ProgramUnderTest withoutArguments(environment());
+    withoutArguments.setProgram(qEnvironmentVariable("GBX_PROBE_WINDOW"));
+    QVERIFY(withoutArguments.start());
+    QVERIFY(!withoutArguments.waitForWindow(QStringLiteral("never shown")));
+    const QString error = withoutArguments.errorString();
+    QVERIFY2(error.contains(u"exited with code 1") && error.contains(u"usage:"), qPrintable(error));
+
+    const auto running = startProbe(QStringLiteral("Probe still running"), {100, 100});
+    QVERIFY(running);
+    QVERIFY(!running->waitForExit(100ms));
+    QVERIFY2(running->errorString().contains(u"still running"), qPrintable(running->errorString()));
+}
+
+// xdotool matches case-insensitively and anywhere in the title; the harness must not.
+void TestServices::windowSearchMatchesTitleAndProcessExactly()
+{
+    const QString title = QStringLiteral("Probe exact");
+    const auto probe = startProbe(title, {100, 100});
+    QVERIFY(probe);
+    const auto window = probe->waitForWindow(title);
+    QVERIFY2(window, qPrintable(probe->errorString()));
+
+    Desktop desktop(environment());
+    QCOMPARE(desktop.windowsTitled(title), QList<WindowId>{*window});
+    QCOMPARE(desktop.windowsTitled(title, probe->processId()), QList<WindowId>{*window});
+    QCOMPARE(desktop.windowsTitled(title, probe->processId() + 1), QList<WindowId>{});
+    QCOMPARE(desktop.windowsTitled(QStringLiteral("probe exact")), QList<WindowId>{});
+    QCOMPARE(desktop.windowsTitled(QStringLiteral("Probe")), QList<WindowId>{});
+}
+
 void TestServices::frameAndClientGeometry_data()
 {
     QTest::addColumn<QString>("title");
@@ -162,7 +204,9 @@ void TestServices::typedTextAndKeysReachTheWindow()
     QVERIFY2(desktop.type(QStringLiteral("Grudge 42!")), qPrintable(desktop.errorString()));
     QVERIFY2(desktop.key(QStringLiteral("Return")), qPrintable(desktop.errorString()));
 
-    QCOMPARE(probe->waitForExit(), probe::typedExit);
+    const auto exitCode = probe->waitForExit();
+    QVERIFY2(exitCode, qPrintable(probe->errorString()));
+    QCOMPARE(*exitCode, probe::typedExit);
     QCOMPARE(probe->standardOutput(), QStringLiteral("typed:Grudge 42!\n"));
 }
 
@@ -180,7 +224,9 @@ void TestServices::clickAtScreenPosition()
     QVERIFY2(desktop.clickAt(client->topLeft() + probe::buttonRect.center()),
              qPrintable(desktop.errorString()));
 
-    QCOMPARE(probe->waitForExit(), probe::clickedExit);
+    const auto exitCode = probe->waitForExit();
+    QVERIFY2(exitCode, qPrintable(probe->errorString()));
+    QCOMPARE(*exitCode, probe::clickedExit);
     QCOMPARE(probe->standardOutput(), QStringLiteral("clicked\n"));
 }
 
@@ -204,7 +250,9 @@ void TestServices::topLevelWindowsFollowClosing()
 
     // The key must go to the window named, not to the one that has the focus.
     QVERIFY2(desktop.key(*leftWindow, QStringLiteral("Escape")), qPrintable(desktop.errorString()));
-    QCOMPARE(left->waitForExit(), probe::escapeExit);
+    const auto exitCode = left->waitForExit();
+    QVERIFY2(exitCode, qPrintable(left->errorString()));
+    QCOMPARE(*exitCode, probe::escapeExit);
     QTRY_COMPARE(shownTitles(), QStringList{rightTitle});
     QVERIFY(right->isRunning());
 }
@@ -343,8 +391,10 @@ void TestServices::printedJobsBecomePdfsInOrder()
     QVERIFY2(page.height() > page.width(), "a portrait page");
     qsizetype dark = 0;
     for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x)
-            dark += qGray(page.pixel(x, y)) < 128;
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 128)
+                ++dark;
+        }
     }
     QVERIFY2(dark > 0, "the text is on the page");
     QVERIFY2(dark < page.width() * page.height() / 20, "the page is mostly blank paper");
