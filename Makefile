@@ -2,7 +2,7 @@
 WERROR := $(if $(CI),-DGBX_WERROR=ON,)
 JOBS := $(shell nproc)
 
-.PHONY: all run test build build-asan deps-run deps-test bench clean
+.PHONY: all run test build build-asan build-fuzz deps-run deps-test bench clean
 
 all: build
 
@@ -23,12 +23,18 @@ build-asan: deps-test
 	cmake --preset asan $(WERROR)
 	cmake --build --preset asan -j $(JOBS)
 
-test: deps-test build build-asan
+# The fuzzers need clang and a tree of their own; each runs for a bounded time.
+build-fuzz: deps-test
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
+test: deps-test build build-asan build-fuzz
 	ctest --preset default
 	ctest --preset asan
+	ctest --preset fuzz
 
 bench: build
 	bench/run
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

@@ -1,0 +1,83 @@
+// Any bytes as GBX.stg: reading gives a defined state and never fails, and the save that follows
+// writes a well-formed four-line file that reads back as what was saved.
+#include "platform/Conversions.h"
+#include "platform/TextFile.h"
+#include "settings/SettingsFile.h"
+
+#include <QByteArrayView>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void Require(bool holds, const char* what)
+{
+    if (holds)
+        return;
+    std::fprintf(stderr, "property broken: %s\n", what);
+    std::abort();
+}
+
+// Decimal digits, a minus sign first when negative, no leading zeros, zero as "0".
+bool IsIntegerText(QByteArrayView text)
+{
+    if (text.startsWith('-'))
+        text = text.sliced(1);
+    if (text.isEmpty() || (text.size() > 1 && text.front() == '0'))
+        return false;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+// Exactly four lines, each ended by CR LF: three integer texts, then "0" or "1".
+bool IsWellFormed(const QByteArray& file)
+{
+    const QList<QByteArray> parts = file.split('\n');
+    if (parts.size() != 5 || !parts.back().isEmpty())
+        return false;
+    for (int line = 0; line < 4; ++line) {
+        const QByteArray& part = parts[line];
+        if (!part.endsWith('\r'))
+            return false;
+        const QByteArrayView text = QByteArrayView(part).chopped(1);
+        if (line < 3 ? !IsIntegerText(text) : (text != "0" && text != "1"))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QStringList lines = platform::SplitLines(bytes);
+    const std::optional<SettingsRecord> read = ParseSettingsLines(lines);
+    Require(read.has_value() == (lines.size() >= 4), "a file of four lines or more is read");
+
+    // A failed read leaves the start-up state: nothing on, the window where it was placed.
+    const SettingsRecord state = read.value_or(SettingsRecord{});
+    Require(state.WorrySounds == platform::True || state.WorrySounds == platform::False,
+            "worry sounds hold True or False");
+    Require(state.WorrySounds == platform::False || lines[3] == u"1",
+            "only the exact text 1 turns worry sounds on");
+
+    // The save rounds the window's edges as they stand, whatever the read put there.
+    const qint16 top = platform::RoundToInt16(state.Top);
+    const qint16 left = platform::RoundToInt16(state.Left);
+    const QByteArray saved =
+        platform::JoinLines(FormatSettingsLines(top, left, state.ContribFlag, state.WorrySounds));
+    Require(IsWellFormed(saved), "the save writes four integer lines ended by CR LF");
+
+    const SettingsRecord expected{static_cast<float>(top), static_cast<float>(left),
+                                  state.ContribFlag, state.WorrySounds};
+    Require(ParseSettingsLines(platform::SplitLines(saved)) == expected,
+            "the saved file reads back as what was saved");
+    return 0;
+}
