@@ -142,9 +142,14 @@ void Unload(QWidget& window)
 
 void UnloadAll()
 {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->testAttribute(Qt::WA_DeleteOnClose))
-            delete window;
+    // Deleting a window also deletes the top-level widgets it owns, such as
+    // its menu bar's popup, which may come later in the list.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        windows << window;
+    for (const QPointer<QWidget>& window : windows) {
+        if (window && window->testAttribute(Qt::WA_DeleteOnClose))
+            delete window.data();
     }
 }
 
