@@ -39,6 +39,10 @@ const QRect SysInfoRect{3900, 4200, 1125, 345};
 const QRect OKRect{5100, 4200, 600, 345};
 constexpr int IconPixels = 32;
 
+// The dark grey of a 3D frame's outer shadow. Qt's own shadow colour is a
+// light grey in some styles, too faint for reading.
+constexpr QColor DisclaimerColour{64, 64, 64};
+
 const char* const Copyright = QT_TRANSLATE_NOOP("frmAbout", "Copyright © 2026 Quillmarsh Labs");
 
 constexpr std::array<const char*, 5> DescriptionParts{
@@ -136,7 +140,7 @@ void frmAbout::createControls()
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
     QPalette shadow = palette();
-    shadow.setColor(QPalette::WindowText, palette().color(QPalette::Shadow));
+    shadow.setColor(QPalette::WindowText, DisclaimerColour);
     lblDisclaimer->setPalette(shadow);
 
     cmdOrder = platform::MakeButton(this, tr("View &Contribution Form"), OrderRect);

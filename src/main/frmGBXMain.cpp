@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -78,6 +79,9 @@ frmGBXMain::frmGBXMain(QWidget* parent) : QMainWindow(parent)
     createTimer();
     GBXMast::AttachMainWindow(*this);
     Form_Load();
+    // Decoding starts once the event loop runs, so the first paint does not
+    // wait for it, and is done before the first click needs it.
+    QTimer::singleShot(0, this, &frmGBXMain::PreloadSounds);
 }
 
 void frmGBXMain::createMenu()
@@ -181,14 +185,34 @@ void frmGBXMain::Timer1_Timer()
     GBXMast::WorryDone = platform::True;
 }
 
-void frmGBXMain::PlaySoundFile(const QString& name)
+// The full path of the file found in the program's directory, or empty text:
+// the player gets the path, so the sounds play whatever the working directory is.
+QString frmGBXMain::SoundFilePath(const QString& name)
 {
     const QString& appDir = GBXMast::AppState.AppDir;
     const QString found = platform::FileLookup(appDir + name);
-    // The player gets the full path of the file found in the program's
-    // directory, so the sounds play whatever the working directory is.
-    platform::TheDesktop().Sounds().Play(
-        found.isEmpty() ? QString() : platform::LocalPath(appDir + u'\\' + found));
+    return found.isEmpty() ? QString() : platform::LocalPath(appDir + u'\\' + found);
+}
+
+void frmGBXMain::PlaySoundFile(const QString& name)
+{
+    platform::TheDesktop().Sounds().Play(SoundFilePath(name));
+}
+
+void frmGBXMain::PreloadSounds()
+{
+    platform::SoundPlayer& player = platform::TheDesktop().Sounds();
+    const auto preload = [&player](const char* name) {
+        if (const QString path = SoundFilePath(QString::fromLatin1(name)); !path.isEmpty())
+            player.Preload(path);
+    };
+    for (const SoundButtonDesign& design : SoundButtons) {
+        for (const char* name : design.sounds) {
+            if (name)
+                preload(name);
+        }
+    }
+    std::ranges::for_each(WorrySounds, preload);
 }
 
 void frmGBXMain::SoundPause()

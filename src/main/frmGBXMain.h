@@ -20,6 +20,11 @@ public:
     // The button of that index, for people and tests driving the window.
     QPushButton* SoundButton(int Index) const { return cmdSnds.at(Index); }
 
+    // The handlers of a sound button's click and of the timer's tick, open to
+    // whatever drives the window besides the pointer, the keyboard and the clock.
+    void cmdSnds_Click(qint16 Index);
+    void Timer1_Timer();
+
 signals:
     void configureRequested();
     void aboutRequested();
@@ -34,11 +39,11 @@ private:
     void Form_Load();
 
     void mnuMain_Click(qint16 Index);
-    void cmdSnds_Click(qint16 Index);
     void cmdSnds_MouseMove(qint16 Index);
-    void Timer1_Timer();
 
+    static QString SoundFilePath(const QString& name);
     static void PlaySoundFile(const QString& name);
+    static void PreloadSounds();
     static void SoundPause();
 
     std::array<QPushButton*, ButtonCount> cmdSnds{};

@@ -1,8 +1,8 @@
 #include "Desktop.h"
 
 #include "Application.h"
-#include "NullSoundPlayer.h"
 #include "Process.h"
+#include "SdlSoundPlayer.h"
 
 #include <QMessageBox>
 
@@ -47,7 +47,7 @@ public:
     PrintOutcome PrintWindow(QWidget& window) override { return platform::PrintWindow(window); }
 
 private:
-    NullSoundPlayer sounds_;
+    SdlSoundPlayer sounds_;
     std::mt19937 generator_;
     std::uniform_real_distribution<double> distribution_{0.0, 1.0};
     std::unique_ptr<Registry> registry_ = NativeRegistry();

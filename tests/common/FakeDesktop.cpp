@@ -4,6 +4,13 @@
 
 #include <QWidget>
 
+void FakeDesktop::Play(const QString& path)
+{
+    played << path;
+    if (onPlay)
+        onPlay(path);
+}
+
 float FakeDesktop::Rnd()
 {
     ++drawsTaken;

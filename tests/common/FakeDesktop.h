@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 // Records what the program asks of the desktop, and answers from a script.
 class FakeDesktop final : public platform::Desktop, public platform::SoundPlayer {
@@ -13,7 +14,8 @@ public:
     FakeDesktop() : override_(*this) {}
 
     platform::SoundPlayer& Sounds() override { return *this; }
-    void Play(const QString& path) override { played << path; }
+    void Play(const QString& path) override;
+    void Preload(const QString& path) override { preloaded << path; }
     void MessageBox(const QString& text) override { messages << text; }
     void Randomize() override { ++randomizeCalls; }
     float Rnd() override;
@@ -22,6 +24,8 @@ public:
     platform::PrintOutcome PrintWindow(QWidget& window) override;
 
     QStringList played;
+    QStringList preloaded;
+    std::function<void(const QString&)> onPlay;  // runs after each Play is recorded
     QStringList messages;
     int randomizeCalls = 0;
     std::deque<float> draws;  // served by Rnd in order; 0 when empty

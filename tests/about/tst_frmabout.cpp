@@ -1,0 +1,273 @@
+// The About box: its texts, placement, keys and the windows it opens.
+#include "about/frmAbout.h"
+#include "common/FakeDesktop.h"
+#include "platform/Forms.h"
+#include "platform/Labels.h"
+#include "shareware/frmContrib.h"
+#include "shareware/frmLicense.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// Deletes every window still open; collected first, since deleting one
+// window may delete others with it.
+void CloseAllWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        windows << window;
+    for (const QPointer<QWidget>& window : windows) {
+        if (window && !window->parentWidget())
+            delete window.data();
+    }
+}
+
+QPoint CentredPosition(const QWidget& window)
+{
+    const QRect screen = window.screen()->geometry();
+    return {int(std::lround(screen.width() / 2.0 - window.frameGeometry().width() / 2.0)),
+            int(std::lround(screen.height() / 2.0 - window.frameGeometry().height() / 2.0))};
+}
+
+template <class W>
+int OpenCount()
+{
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        count += qobject_cast<W*>(window) && window->isVisible();
+    return count;
+}
+
+template <class T>
+T* Child(QWidget* window, const char* name)
+{
+    T* child = window->findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
+frmAbout* OpenAbout()
+{
+    frmAbout* about = platform::ShowForm<frmAbout>();
+    if (!QTest::qWaitForWindowActive(about))
+        qWarning("About box not active");
+    return about;
+}
+
+}  // namespace
+
+class TestFrmAbout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { CloseAllWindows(); }
+
+    void showsDesignedTexts();
+    void noticeHasTwoParagraphsEndingWithTheAddress();
+    void textsAreNotClipped();
+    void opensCentred();
+    void showingAgainKeepsOneBoxWhereItWas();
+    void okThenAboutAgainCentresAgain();
+    void tabGoesRoundTheButtons();
+    void keysPressButtonsAndEscDoesNothing();
+    void opensOneLicenseAndOneContributionWindow();
+    void closingTheBoxLeavesItsWindowsOpen();
+    void systemInfoButtonSaysUnavailable();
+};
+
+void TestFrmAbout::showsDesignedTexts()
+{
+    FakeDesktop desktop;
+    frmAbout* about = OpenAbout();
+
+    QCOMPARE(about->windowTitle(), QStringLiteral("About Grudgebox Jr."));
+    QCOMPARE(Child<QLabel>(about, "lblTitle")->text(), QStringLiteral("Grudgebox Jr."));
+    QCOMPARE(Child<QLabel>(about, "lblVersion")->text(), QStringLiteral("Version 1.0.0"));
+    QCOMPARE(Child<QLabel>(about, "lblCopyright")->text(),
+             QStringLiteral("Copyright © 2026 Quillmarsh Labs"));
+    QCOMPARE(Child<QLabel>(about, "lblDescription")->text(),
+             QStringLiteral("If you're like me, you can get very frustrated at your computer.  "
+                            "Grudgebox is for those frustrating times when you want revenge.  At "
+                            "least it will help you to feel better.  Many thanks to 'Grim Gopher' "
+                            "Lester, who's ranting at his PC gave me inspiration."));
+    QCOMPARE(Child<QPushButton>(about, "cmdOrder")->text(),
+             QStringLiteral("View &Contribution Form"));
+    QCOMPARE(Child<QPushButton>(about, "cmdLicense")->text(),
+             QStringLiteral("View License Agreement"));
+    QCOMPARE(Child<QPushButton>(about, "cmdSysInfo")->text(), QStringLiteral("&System Info..."));
+    QCOMPARE(Child<QPushButton>(about, "cmdOK")->text(), QStringLiteral("&OK"));
+    QCOMPARE(Child<QPushButton>(about, "cmdOK")->toolTip(),
+             QStringLiteral("Done looking. Go back to Grudgebox"));
+    QVERIFY(!Child<QLabel>(about, "picIcon")->pixmap().isNull());
+}
+
+void TestFrmAbout::noticeHasTwoParagraphsEndingWithTheAddress()
+{
+    FakeDesktop desktop;
+    frmAbout* about = OpenAbout();
+
+    const QStringList paragraphs =
+        Child<QLabel>(about, "lblDisclaimer")->text().split(QStringLiteral("\n\n"));
+    QCOMPARE(paragraphs.size(), 2);
+    QVERIFY(paragraphs[0].contains(QStringLiteral("shareware")));
+    QVERIFY(!paragraphs[0].contains(u'\n') && !paragraphs[1].contains(u'\n'));
+    QCOMPARE(paragraphs[1],
+             QStringLiteral("Feel free to also send me email and let me know what you think.  "
+                            "I'll add you to the GBX Users List for future announcements of new "
+                            "versions of Grudgebox.  Send mail to: %1  ")
+                 .arg(QStringLiteral(GBX_CONTACT_EMAIL)));
+}
+
+void TestFrmAbout::textsAreNotClipped()
+{
+    FakeDesktop desktop;
+    frmAbout* about = OpenAbout();
+    const QRect client = about->rect();
+
+    for (QLabel* label : about->findChildren<QLabel*>()) {
+        QVERIFY2(client.contains(label->geometry()), qPrintable(label->objectName()));
+        if (label->wordWrap())
+            QVERIFY2(platform::MissingHeight(*label) == 0, qPrintable(label->objectName()));
+        else
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
+    }
+    for (QPushButton* button : about->findChildren<QPushButton*>()) {
+        QVERIFY2(client.contains(button->geometry()), qPrintable(button->objectName()));
+        QVERIFY2(platform::MissingWidth(*button) == 0, qPrintable(button->objectName()));
+    }
+    // The buttons stay one row, in the designed order, without overlapping.
+    const auto* order = Child<QPushButton>(about, "cmdOrder");
+    const auto* license = Child<QPushButton>(about, "cmdLicense");
+    const auto* sysInfo = Child<QPushButton>(about, "cmdSysInfo");
+    const auto* ok = Child<QPushButton>(about, "cmdOK");
+    QVERIFY(order->geometry().right() < license->x());
+    QVERIFY(license->geometry().right() < sysInfo->x());
+    QVERIFY(sysInfo->geometry().right() < ok->x());
+    QCOMPARE(ok->y(), order->y());
+}
+
+void TestFrmAbout::opensCentred()
+{
+    FakeDesktop desktop;
+    frmAbout* about = OpenAbout();
+    QCOMPARE(about->frameGeometry().topLeft(), CentredPosition(*about));
+}
+
+void TestFrmAbout::showingAgainKeepsOneBoxWhereItWas()
+{
+    FakeDesktop desktop;
+    frmAbout* first = OpenAbout();
+    first->move(10, 20);
+
+    frmAbout* second = OpenAbout();
+
+    QCOMPARE(second, first);
+    QCOMPARE(OpenCount<frmAbout>(), 1);
+    QCOMPARE(second->pos(), QPoint(10, 20));
+}
+
+void TestFrmAbout::okThenAboutAgainCentresAgain()
+{
+    FakeDesktop desktop;
+    QPointer<frmAbout> first = OpenAbout();
+    first->move(10, 20);
+    QTest::mouseClick(Child<QPushButton>(first, "cmdOK"), Qt::LeftButton);
+    QTRY_VERIFY(first.isNull());
+
+    frmAbout* again = OpenAbout();
+
+    QCOMPARE(again->frameGeometry().topLeft(), CentredPosition(*again));
+    QCOMPARE(Child<QLabel>(again, "lblVersion")->text(), QStringLiteral("Version 1.0.0"));
+}
+
+void TestFrmAbout::tabGoesRoundTheButtons()
+{
+    FakeDesktop desktop;
+    frmAbout* about = OpenAbout();
+
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int step = 0; step < 4; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, (QStringList{"cmdOK", "cmdSysInfo", "cmdOrder", "cmdLicense", "cmdOK"}));
+    QVERIFY(about->isVisible());
+}
+
+void TestFrmAbout::keysPressButtonsAndEscDoesNothing()
+{
+    FakeDesktop desktop;
+    QPointer<frmAbout> about = OpenAbout();
+
+    QTest::keyClick(about, Qt::Key_Escape);
+    QVERIFY(about->isVisible());
+
+    QTest::keyClick(about, Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(OpenCount<frmContrib>(), 1);
+
+    about->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QTest::keyClick(about, Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(desktop.messages.size(), 1);
+
+    about->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the focused OK button
+    QTRY_VERIFY(about.isNull());
+}
+
+void TestFrmAbout::opensOneLicenseAndOneContributionWindow()
+{
+    FakeDesktop desktop;
+    frmAbout* about = OpenAbout();
+
+    for (int press = 0; press < 2; ++press) {
+        QTest::mouseClick(Child<QPushButton>(about, "cmdLicense"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(about, "cmdOrder"), Qt::LeftButton);
+    }
+
+    QCOMPARE(OpenCount<frmLicense>(), 1);
+    QCOMPARE(OpenCount<frmContrib>(), 1);
+    // Neither belongs to the About box.
+    QVERIFY(!platform::OpenForm<frmLicense>()->parentWidget());
+    QVERIFY(!platform::OpenForm<frmContrib>()->parentWidget());
+}
+
+void TestFrmAbout::closingTheBoxLeavesItsWindowsOpen()
+{
+    FakeDesktop desktop;
+    QPointer<frmAbout> about = OpenAbout();
+    QTest::mouseClick(Child<QPushButton>(about, "cmdLicense"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(about, "cmdOrder"), Qt::LeftButton);
+
+    QTest::mouseClick(Child<QPushButton>(about, "cmdOK"), Qt::LeftButton);
+    QTRY_VERIFY(about.isNull());
+
+    QPointer<frmLicense> license = platform::OpenForm<frmLicense>();
+    QVERIFY(license && license->isVisible());
+    QVERIFY(OpenCount<frmContrib>() == 1);
+    QTest::mouseClick(Child<QPushButton>(license, "cmdOkay"), Qt::LeftButton);
+    QTRY_VERIFY(license.isNull());
+}
+
+void TestFrmAbout::systemInfoButtonSaysUnavailable()
+{
+    FakeDesktop desktop;  // its registry names no program
+    frmAbout* about = OpenAbout();
+
+    QTest::mouseClick(Child<QPushButton>(about, "cmdSysInfo"), Qt::LeftButton);
+
+    QCOMPARE(desktop.messages,
+             QStringList{QStringLiteral("System Information Is Unavailable At This Time")});
+    QVERIFY(about->isVisible());
+}
+
+QTEST_MAIN(TestFrmAbout)
+#include "tst_frmabout.moc"
