@@ -5,10 +5,12 @@ Only the standard library is used; sox and espeak-ng are called as programs.
 """
 
 import array
+from collections import deque
 import math
 import os
 import random
 import subprocess
+import sys
 import tempfile
 import wave
 
@@ -179,9 +181,9 @@ def sweep_exp(f0, f1, seconds):
 
 # ---------------------------------------------------------------- filters
 
-def biquad(x, kind, fc, q=0.707, gain_db=0.0):
+def biquad(x, kind, fc, q=0.707, gain_db=0.0, rate=RATE):
     """RBJ cookbook biquad with fixed parameters."""
-    b0, b1, b2, a1, a2 = biquad_coeffs(kind, fc, q, gain_db)
+    b0, b1, b2, a1, a2 = biquad_coeffs(kind, fc, q, gain_db, rate)
     y = []
     x1 = x2 = y1 = y2 = 0.0
     for v in x:
@@ -279,7 +281,7 @@ def resonator(freq, tau, seconds, rng=None, partials=((1.0, 1.0),)):
         for i in range(n):
             out[i] += a * math.sin(w * i + TAU * ph)
             a *= d
-    return fade(out, 0.0, min(0.02, seconds / 4))
+    return fade(out, 0.0005, min(0.02, seconds / 4))
 
 
 # ---------------------------------------------------------------- time warps
@@ -317,20 +319,8 @@ def warp(x, rate_fn, max_seconds=None):
 
 def _k_weight(x, rate=RATE):
     # ITU-R BS.1770 K-weighting, stage parameters expressed for any rate.
-    y = _biquad_rate(x, "highshelf", 1681.9744509555319, 0.7071752369554193,
-                     3.99984385397, rate)
-    return _biquad_rate(y, "highpass", 38.13547087613982, 0.5003270373253953, 0.0, rate)
-
-
-def _biquad_rate(x, kind, fc, q, gain_db, rate):
-    b0, b1, b2, a1, a2 = biquad_coeffs(kind, fc, q, gain_db, rate)
-    y = []
-    x1 = x2 = y1 = y2 = 0.0
-    for v in x:
-        o = b0 * v + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2
-        x2, x1, y2, y1 = x1, v, y1, o
-        y.append(o)
-    return y
+    y = biquad(x, "highshelf", 1681.9744509555319, 0.7071752369554193, 3.99984385397, rate)
+    return biquad(y, "highpass", 38.13547087613982, 0.5003270373253953, 0.0, rate)
 
 
 def _block_powers(x, rate=RATE, block_s=0.4, hop_s=0.1):
@@ -379,7 +369,6 @@ def perceived(x, rate=RATE):
 
 def limit(x, ceiling=0.89, lookahead=0.003, release=0.06):
     """Look-ahead peak limiter: never lets |x| exceed ceiling."""
-    from collections import deque
     n = len(x)
     la = max(1, n_of(lookahead))
     need = [min(1.0, ceiling / abs(v)) if abs(v) > 1e-12 else 1.0 for v in x]
@@ -435,7 +424,7 @@ def write_wav(path, x, rate=RATE):
     a = array.array("h", (int(round(max(-1.0, min(1.0, v)) * 32767)) for v in x))
     if a.itemsize != 2:
         raise RuntimeError("need 16-bit array")
-    if __import__("sys").byteorder != "little":
+    if sys.byteorder != "little":
         a.byteswap()
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
@@ -452,7 +441,7 @@ def read_wav(path):
         data = w.readframes(w.getnframes())
     a = array.array("h")
     a.frombytes(data)
-    if __import__("sys").byteorder != "little":
+    if sys.byteorder != "little":
         a.byteswap()
     x = [v / 32768.0 for v in a]
     if rate != RATE:
@@ -497,7 +486,7 @@ def write_wav_float(path, x):
     """Write 32-bit float WAV via sox from raw floats (keeps >1.0 values)."""
     raw = path + ".f32"
     a = array.array("f", x)
-    if __import__("sys").byteorder != "little":
+    if sys.byteorder != "little":
         a.byteswap()
     with open(raw, "wb") as f:
         f.write(a.tobytes())
@@ -515,7 +504,7 @@ def read_wav_any(work, path):
     with open(raw, "rb") as f:
         a.frombytes(f.read())
     os.unlink(raw)
-    if __import__("sys").byteorder != "little":
+    if sys.byteorder != "little":
         a.byteswap()
     return list(a)
 
