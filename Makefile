@@ -2,7 +2,7 @@
 WERROR := $(if $(CI),-DGBX_WERROR=ON,)
 JOBS := $(shell nproc)
 
-.PHONY: all run test build build-asan build-fuzz deps-run deps-test bench clean
+.PHONY: all run test build build-asan build-fuzz deps-run deps-test package bench clean
 
 all: build
 
@@ -32,6 +32,10 @@ test: deps-test build build-asan build-fuzz
 	ctest --preset default
 	ctest --preset asan
 	ctest --preset fuzz
+
+# build/grudgebox_<version>_<arch>.deb
+package: build
+	cd build && cpack -G DEB
 
 bench: build
 	bench/run
