@@ -2,7 +2,12 @@
 
 #include <QtGlobal>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -21,6 +26,29 @@ QString CheckX11Display()
     return {};
 }
 
+// Qt aborts when no platform opens, so a compositor that is gone must be
+// caught here. A bare name lies in XDG_RUNTIME_DIR, where Wayland clients look.
+QString CheckWaylandDisplay()
+{
+    const QByteArray name = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray path = name.startsWith('/') ? name : qgetenv("XDG_RUNTIME_DIR") + '/' + name;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    bool answers = false;
+    if (path.size() < qsizetype(sizeof(address.sun_path))) {
+        std::copy(path.begin(), path.end(), address.sun_path);
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        answers = socket >= 0 && ::connect(socket, reinterpret_cast<const sockaddr*>(&address),
+                                           sizeof address) == 0;
+        if (socket >= 0)
+            ::close(socket);
+    }
+    if (!answers)
+        return QStringLiteral("cannot connect to the Wayland display %1")
+            .arg(QString::fromLocal8Bit(name));
+    return {};
+}
+
 }  // namespace
 
 QString PrepareWindowSystem()
@@ -31,7 +59,7 @@ QString PrepareWindowSystem()
     const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
     const bool x11 = qEnvironmentVariableIsSet("DISPLAY");
     if (chosen.isEmpty() && wayland && !x11)
-        return {};  // Wayland only: windows still open, at the compositor's place
+        return CheckWaylandDisplay();  // windows still open, at the compositor's place
     if (chosen.isEmpty() && wayland)
         qputenv("QT_QPA_PLATFORM", "xcb");
     return CheckX11Display();

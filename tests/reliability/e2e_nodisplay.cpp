@@ -1,0 +1,81 @@
+// The real program where no window can open: it says why on standard error and ends with
+// exit code 1, without a crash and without touching the settings file.
+#include "E2E.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace gbx::e2e;
+
+namespace {
+
+const QByteArray Settings = "1500\r\n3000\r\n0\r\n1\r\n";
+
+// A display number no X server on this machine answers on.
+QString UnusedDisplay()
+{
+    for (int number = 500;; ++number) {
+        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
+            !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            return QStringLiteral(":%1").arg(number);
+    }
+}
+
+}  // namespace
+
+class TestNoDisplay : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saysWhyAndEndsWithCodeOne_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QString>("message");
+        const QString x11 = UnusedDisplay();
+        const QString wayland = QStringLiteral("wayland-gbx-nobody");
+        QTest::newRow("no display at all")
+            << QString() << QString() << "no display to open windows on (DISPLAY is not set)";
+        QTest::newRow("an X display nobody answers")
+            << x11 << QString() << "cannot connect to the display " + x11;
+        QTest::newRow("a Wayland display nobody answers")
+            << QString() << wayland << "cannot connect to the Wayland display " + wayland;
+        QTest::newRow("neither answers")
+            << x11 << wayland << "cannot connect to the display " + x11;
+    }
+    void saysWhyAndEndsWithCodeOne()
+    {
+        QFETCH(QString, display);
+        QFETCH(QString, wayland);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("GBX.stg")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(Settings);
+        file.close();
+
+        QProcessEnvironment environment = Services().environment(dir.filePath("home"));
+        for (const char* key : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(key));
+        if (!display.isEmpty())
+            environment.insert(QStringLiteral("DISPLAY"), display);
+        if (!wayland.isEmpty())
+            environment.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
+
+        ProgramUnderTest program(environment);
+        QVERIFY2(program.start({}, dir.path()), qPrintable(program.errorString()));
+        QCOMPARE(program.waitForExit(), 1);
+        const QString standardError = program.standardError();
+        QVERIFY2(standardError.startsWith(QStringLiteral("grudgebox: ") + message),
+                 qPrintable(standardError));
+        QCOMPARE(standardError.count(u'\n'), 1);  // that message alone
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), Settings);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("GBX.stg")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNoDisplay)
+#include "e2e_nodisplay.moc"
