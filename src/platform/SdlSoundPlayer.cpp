@@ -175,6 +175,7 @@ void SdlSoundPlayer::Engine::run(const std::stop_token& stop)
     }
     lock.unlock();
     closeDevice();
+    SDL_TLSCleanup();  // SDL keeps its error text per thread, and this one is not its own
 }
 
 void SdlSoundPlayer::Engine::start(const QString& path)
