@@ -1,0 +1,130 @@
+// Ten thousand rapid clicks across all the buttons, then an hour's worth of worry-sound ticks
+// with the pointer moving from button to button, on the real main window and the real sound
+// player (SDL's dummy driver in place of a sound card; the tick driven directly, so the hour
+// takes seconds). Nothing may crash, no thread or file may pile up, and resident memory may
+// not grow once warm; the sanitizer build adds that nothing leaks.
+#include "common/TestDirectory.h"
+#include "main/frmGBXMain.h"
+#include "platform/Conversions.h"
+#include "platform/Forms.h"
+#include "settings/GBXMast.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <fstream>
+
+namespace {
+
+constexpr int Clicks = 10000;
+constexpr int WarmClicks = 1000;
+// Hit holds the thread for its pause on purpose, so it gets one click in a hundred.
+constexpr int HitEvery = 100;
+constexpr int HitButton = 1;
+constexpr int TicksInAnHour = 3600;
+// Allocator slack; a sound, a thread or a window kept per click or tick would need far more.
+constexpr qint64 AllowedGrowthBytes = 2 * 1024 * 1024;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;  // its quarantine keeps freed memory resident on purpose
+#else
+constexpr bool Sanitized = false;
+#endif
+
+qint64 ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    qint64 pages = 0;
+    statm >> pages >> pages;  // size, then resident
+    return pages * sysconf(_SC_PAGESIZE);
+}
+
+qsizetype Entries(const char* directory)
+{
+    return QDir(QString::fromLatin1(directory))
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+        .size();
+}
+
+struct Usage {
+    qint64 resident = ResidentBytes();
+    qsizetype threads = Entries("/proc/self/task");
+    qsizetype files = Entries("/proc/self/fd");
+};
+
+}  // namespace
+
+class TestSoak : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_window = platform::ShowForm<frmGBXMain>();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        // The sounds lie beside the test, as beside the program.
+        QVERIFY(QFile::exists(QDir(GBXMast::AppState.AppDir).filePath("gbx20.010")));
+        // The test ticks the timer itself.
+        const auto timers = m_window->findChildren<QTimer*>();
+        QCOMPARE(timers.size(), 1);
+        timers[0]->stop();
+        GBXMast::AppState.WorrySounds = platform::True;
+    }
+
+    void cleanupTestCase() { platform::UnloadAll(); }
+
+    void tenThousandClicksAcrossAllButtons()
+    {
+        Usage warm;
+        for (int click = 0; click < Clicks; ++click) {
+            const int button = click % HitEvery == 0 ? HitButton : click % 9 + (click % 9 >= 1);
+            QTest::mouseClick(m_window->SoundButton(button), Qt::LeftButton);
+            if (click == WarmClicks)
+                warm = Usage{};
+        }
+        checkNothingPiledUpSince(warm);
+    }
+
+    void anHourOfWorryTicksAndPointerMoves()
+    {
+        Usage warm;
+        for (int tick = 0; tick < TicksInAnHour; ++tick) {
+            // Onto another button, then about on it: each tick brings one worry sound.
+            QPushButton* button =
+                m_window->SoundButton((GBXMast::LastButton + 3) % frmGBXMain::ButtonCount);
+            QTest::mouseMove(button);
+            QTest::mouseMove(button, QPoint(3, 3));
+            QCOMPARE(GBXMast::WorryDone, platform::False);
+            m_window->Timer1_Timer();
+            QCOMPARE(GBXMast::WorryDone, platform::True);
+            if (tick == TicksInAnHour / 10)
+                warm = Usage{};
+        }
+        checkNothingPiledUpSince(warm);
+    }
+
+private:
+    static void checkNothingPiledUpSince(const Usage& warm)
+    {
+        QCoreApplication::processEvents();
+        const Usage now;
+        qInfo("resident %.1f MiB -> %.1f MiB, threads %lld -> %lld, files %lld -> %lld",
+              double(warm.resident) / (1 << 20), double(now.resident) / (1 << 20),
+              qlonglong(warm.threads), qlonglong(now.threads), qlonglong(warm.files),
+              qlonglong(now.files));
+        QVERIFY2(now.threads <= warm.threads, "threads piled up");
+        QVERIFY2(now.files <= warm.files, "open files piled up");
+        if (!Sanitized)
+            QVERIFY2(now.resident - warm.resident <= AllowedGrowthBytes, "resident memory grew");
+    }
+
+    TestDirectory m_directory;  // a GBX.stg of its own, never the user's
+    frmGBXMain* m_window = nullptr;
+};
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
