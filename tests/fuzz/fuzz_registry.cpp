@@ -1,11 +1,14 @@
-// Any registry value, of any type and up to and past the 1024-byte buffer, as the
-// system-information launcher reads it: a documented result or a documented exception, never
-// a crash, and the key always closed again.
+// Any registry value, of any type and up to and past the 1024-byte buffer, at either place the
+// system-information launcher looks: reading it gives a documented result or a documented
+// exception, never a crash, and the key is always closed again; the launcher then either
+// starts what the value names or shows its one message, never both, never neither.
 //
-// Input: four bytes of value type (least significant first), then the value's data.
+// Input: one byte whose lowest bit picks the place (0: the program's command, 1: the directory
+// that holds it), four bytes of value type (least significant first), then the value's data.
 #include "about/frmAbout.h"
 #include "common/FakeDesktop.h"
 #include "platform/Conversions.h"
+#include "platform/Process.h"
 
 #include <QtEndian>
 
@@ -69,23 +72,20 @@ void CheckRead(quint32 type, const QByteArray& value, qint16 result, const QStri
     }
 }
 
-}  // namespace
+struct Place {
+    QString key;
+    QString name;
+};
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+// Reads the value as the launcher does and checks what comes back.
+void CheckGetKeyValue(const Place& place, quint32 type, const QByteArray& value)
 {
-    if (size < sizeof(quint32))
-        return -1;  // not worth keeping in the corpus
-    const quint32 type = qFromLittleEndian<quint32>(data);
-    const QByteArray value(reinterpret_cast<const char*>(data) + sizeof(quint32),
-                           static_cast<qsizetype>(size - sizeof(quint32)));
-
     FakeDesktop desktop;
-    desktop.registry =
-        platform::MemoryRegistry({{platform::SysInfoKey, platform::SysInfoValue, type, value}});
+    desktop.registry = platform::MemoryRegistry({{place.key, place.name, type, value}});
     QString text = Untouched;
     try {
-        const qint16 result = frmAbout::GetKeyValue(
-            platform::RegRoot::LocalMachine, platform::SysInfoKey, platform::SysInfoValue, text);
+        const qint16 result =
+            frmAbout::GetKeyValue(platform::RegRoot::LocalMachine, place.key, place.name, text);
         CheckRead(type, value, result, text);
     } catch (const std::invalid_argument&) {
         Require(value.isEmpty(), "only a value without data is an invalid argument");
@@ -94,5 +94,49 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 "only a REG_DWORD past 64 bits overflows");
     }
     Require(desktop.registry.OpenKeyCount() == 0, "the key is closed on every way out");
+}
+
+// The launcher over a registry holding just this value.
+void CheckStartSysInfo(const Place& place, bool commandPlace, quint32 type, const QByteArray& value)
+{
+    FakeDesktop desktop;
+    desktop.registry = platform::MemoryRegistry({{place.key, place.name, type, value}});
+    frmAbout::StartSysInfo();
+    Require(desktop.started.size() + desktop.messages.size() == 1,
+            "the launcher starts one program or shows its message");
+    Require(desktop.registry.OpenKeyCount() == 0, "the launcher leaves no key open");
+    if (desktop.started.isEmpty()) {
+        Require(desktop.messages.front() == u"System Information Is Unavailable At This Time",
+                "the message says the program is unavailable");
+        return;
+    }
+    if (!commandPlace)
+        return;
+    Require(type == platform::RegSz || type == platform::RegDword,
+            "only a text or a number is started");
+    // A command is started as it reads, split at its blanks.
+    const QString text = type == platform::RegSz
+                             ? QString::fromLocal8Bit(Kept(value))
+                             : QString::number(*LittleEndianNumber(Kept(value)));
+    const platform::Command command = platform::SplitCommandLine(text);
+    Require(desktop.started.front() == QStringList{command.program} + command.arguments,
+            "the command started is the one read");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1 + sizeof(quint32))
+        return -1;  // not worth keeping in the corpus
+    const bool commandPlace = (data[0] & 1) == 0;
+    const Place place = commandPlace
+                            ? Place{platform::SysInfoKey, platform::SysInfoValue}
+                            : Place{platform::SysInfoLocationKey, platform::SysInfoLocationValue};
+    const quint32 type = qFromLittleEndian<quint32>(data + 1);
+    const QByteArray value(reinterpret_cast<const char*>(data) + 1 + sizeof(quint32),
+                           static_cast<qsizetype>(size - 1 - sizeof(quint32)));
+    CheckGetKeyValue(place, type, value);
+    CheckStartSysInfo(place, commandPlace, type, value);
     return 0;
 }
