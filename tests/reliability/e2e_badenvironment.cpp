@@ -93,17 +93,20 @@ private slots:
         QCOMPARE(inside.readAll(), Settings);
     }
 
-    // Clicks on every button and moves across them with worry sounds on; the sounds that
-    // are there still play.
+    // Clicks on every button, moving across them; the sounds that are there still play.
     void missingSoundsAreSilentAndTheRestPlay_data()
     {
         QTest::addColumn<QList<int>>("kept");  // N of the gbxN.010 beside the program
-        QTest::newRow("none of the sounds") << QList<int>{};
-        QTest::newRow("only Dynamite's") << QList<int>{20};
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("none of the sounds, worry sounds on") << QList<int>{} << Settings;
+        // A missing worry sound would stop Dynamite's as it starts: worry sounds off.
+        QTest::newRow("only Dynamite's")
+            << QList<int>{20} << QByteArray("1500\r\n3000\r\n0\r\n0\r\n");
     }
     void missingSoundsAreSilentAndTheRestPlay()
     {
         QFETCH(QList<int>, kept);
+        QFETCH(QByteArray, saved);
         const QString built = QFileInfo(qEnvironmentVariable("GBX_PROGRAM")).absolutePath();
         const QString programDir = m_dir->filePath(QStringLiteral("program"));
         QVERIFY(QDir().mkpath(programDir));
@@ -113,7 +116,7 @@ private slots:
             const QString name = QStringLiteral("gbx%1.010").arg(number);
             QVERIFY(QFile::copy(QDir(built).filePath(name), QDir(programDir).filePath(name)));
         }
-        writeSettings(Settings);
+        writeSettings(saved);
         m_program->setProgram(program);
         const WindowId main = startAndWaitForMain();
 
@@ -132,7 +135,7 @@ private slots:
         QVERIFY(m_program->isRunning());
         QVERIFY(m_desktop->key(main, "alt+x"));
         QCOMPARE(m_program->waitForExit(), 0);
-        QCOMPARE(settings(), Settings);
+        QCOMPARE(settings(), saved);
     }
 
 private:
