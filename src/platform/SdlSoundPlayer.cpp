@@ -146,6 +146,9 @@ void SdlSoundPlayer::Engine::run(const std::stop_token& stop)
 {
     snd_lib_error_set_handler(&IgnoreAlsaError);
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, AppTitle().toUtf8().constData());
+    // Opening audio starts SDL's event subsystem too, whose handlers would swallow
+    // SIGINT and SIGTERM for as long as the device is open.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
     std::unique_lock lock(mutex_);
     const auto hasWork = [this] { return pendingPlay_ || !pendingPreloads_.isEmpty(); };

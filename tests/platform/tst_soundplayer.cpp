@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <csignal>
 #include <numbers>
 #include <optional>
 
@@ -310,6 +311,34 @@ private slots:
         QVERIFY(waitForSound(second.size() + 2000));
         player.reset();
         QCOMPARE(Sounds(ReadOutput(output_)), QList<Samples>{second});
+    }
+
+    // An open device leaves the program's signals alone: a terminal's Ctrl+C and
+    // a session's SIGTERM still end it.
+    void leavesTheSignalsAlone()
+    {
+        // As in the program, which leaves both signals at their default.
+        struct sigaction interrupt {
+        }, terminate{};
+        struct sigaction standard {};
+        standard.sa_handler = SIG_DFL;
+        QCOMPARE(sigaction(SIGINT, &standard, &interrupt), 0);
+        QCOMPARE(sigaction(SIGTERM, &standard, &terminate), 0);
+        const auto restore = qScopeGuard([&] {
+            sigaction(SIGINT, &interrupt, nullptr);
+            sigaction(SIGTERM, &terminate, nullptr);
+        });
+        const auto handler = [](int signal) {
+            struct sigaction action {};
+            sigaction(signal, nullptr, &action);
+            return action.sa_handler;
+        };
+
+        std::optional<platform::SdlSoundPlayer> player(std::in_place);
+        player->Play(sound("first.010", LongSound()));
+        QTRY_VERIFY_WITH_TIMEOUT(IsOpenHere(output_), 20000);
+        QVERIFY(handler(SIGINT) == SIG_DFL);
+        QVERIFY(handler(SIGTERM) == SIG_DFL);
     }
 
     // No server: silence, one line on standard error however often sounds are
