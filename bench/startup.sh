@@ -2,7 +2,8 @@
 # Start-up, memory and idle figures of the program against a bare Qt Widgets window (the floor,
 # built from bench/startup), on private services (an X display with a window manager and a
 # sound server with a null sink, as the end-to-end tests use them): start-up to first paint and
-# to ready, peak resident memory, and CPU while idle with worry sounds off and on.
+# to ready, peak resident memory, and CPU while idle with worry sounds off and on. The floor is
+# also started with the program's libraries loaded, to show what loading them costs.
 #
 # usage: bench/startup.sh [--quick]   (--quick: 3 start-ups and 10 s idle instead of 11 and 60 s)
 # Prints "figure<TAB>value<TAB>unit" lines.
@@ -40,5 +41,9 @@ while IFS= read -r line; do
     [[ -n $line ]] && environment+=("$line")
 done < <(cat "$work/services/x11.env" "$work/services/pulse.env")
 
+# The libraries the program needs beyond the floor's, for the floor to load as well.
+needed() { objdump -p "$1" | awk '$1 == "NEEDED" { print $2 }' | sort; }
+libraries=$(comm -13 <(needed "$tools/bare_window") <(needed "$build/grudgebox") | tr '\n' ' ')
+
 env -i "${environment[@]}" "$tools/startup_bench" "$tools/bare_window" "$build/grudgebox" \
-    "$build" "$runs" "$idle_seconds"
+    "$build" "$runs" "$idle_seconds" "$libraries"

@@ -10,7 +10,10 @@
 // is the median of the runs, with its ratio to the floor's. Prints bench/run's lines:
 // figure<TAB>value<TAB>unit.
 //
-// usage: startup_bench FLOOR PROGRAM SOUND_DIR RUNS IDLE_SECONDS
+// A third start-up, the floor with the program's own libraries preloaded, shows how much of the
+// difference is loading them.
+//
+// usage: startup_bench FLOOR PROGRAM SOUND_DIR RUNS IDLE_SECONDS PROGRAM_LIBRARIES
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -190,7 +193,9 @@ private:
     uint8_t damageEvent_ = 0;
 };
 
-pid_t Start(const std::string& program, const fs::path& workingDirectory)
+// preload: libraries to load first, separated by blanks, or empty.
+pid_t Start(const std::string& program, const fs::path& workingDirectory,
+            const std::string& preload = {})
 {
     const pid_t pid = fork();
     if (pid < 0)
@@ -201,6 +206,8 @@ pid_t Start(const std::string& program, const fs::path& workingDirectory)
         dup2(null, STDERR_FILENO);
         if (chdir(workingDirectory.c_str()) != 0)
             _exit(126);
+        if (!preload.empty())
+            setenv("LD_PRELOAD", preload.c_str(), 1);
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -238,10 +245,11 @@ struct StartUp {
     double memory = 0;      // MiB
 };
 
-StartUp MeasureStartUp(Display& display, const std::string& program, const fs::path& directory)
+StartUp MeasureStartUp(Display& display, const std::string& program, const fs::path& directory,
+                       const std::string& preload)
 {
     const auto started = Clock::now();
-    const pid_t pid = Start(program, directory);
+    const pid_t pid = Start(program, directory, preload);
     const auto painted = display.WaitForFirstPaint(pid, started + StartTimeout);
     if (!painted) {
         kill(pid, SIGKILL);
@@ -327,13 +335,14 @@ void Figure(const std::string& figure, double value, const char* unit)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 6)
-        Fail("usage: startup_bench FLOOR PROGRAM SOUND_DIR RUNS IDLE_SECONDS");
+    if (argc != 7)
+        Fail("usage: startup_bench FLOOR PROGRAM SOUND_DIR RUNS IDLE_SECONDS PROGRAM_LIBRARIES");
     const std::string floor = argv[1];
     const std::string program = argv[2];
     const fs::path sounds = argv[3];
     const int runs = std::max(1, std::atoi(argv[4]));
     const auto idleSpell = std::chrono::seconds(std::max(1, std::atoi(argv[5])));
+    const std::string libraries = argv[6];
 
     const fs::path work = fs::temp_directory_path() / ("gbx-bench-" + std::to_string(getpid()));
     WriteSettings(work / "quiet", false);
@@ -341,13 +350,20 @@ int main(int argc, char* argv[])
     Display display;
 
     std::map<std::string, std::vector<double>> figures;
+    struct Variant {
+        std::string name;
+        std::string path;
+        std::string preload;
+    };
+    const std::vector<Variant> variants{
+        {"floor", floor, {}}, {"program", program, {}}, {"floor+libraries", floor, libraries}};
     for (int run = 0; run < runs; ++run) {
-        for (const auto& [name, path] :
-             {std::pair{"floor", floor}, std::pair{"program", program}}) {
-            const StartUp startUp = MeasureStartUp(display, path, work / "quiet");
-            figures[std::string(name) + " paint"].push_back(startUp.firstPaint);
-            figures[std::string(name) + " ready"].push_back(startUp.ready);
-            figures[std::string(name) + " memory"].push_back(startUp.memory);
+        for (const Variant& variant : variants) {
+            const StartUp startUp =
+                MeasureStartUp(display, variant.path, work / "quiet", variant.preload);
+            figures[variant.name + " paint"].push_back(startUp.firstPaint);
+            figures[variant.name + " ready"].push_back(startUp.ready);
+            figures[variant.name + " memory"].push_back(startUp.memory);
         }
     }
     const std::vector<double> idle =
@@ -364,6 +380,8 @@ int main(int argc, char* argv[])
         Figure(what + ", bare Qt window", floorValue, unit);
         Figure(what + ", grudgebox", programValue, unit);
         Figure(what + ", ratio", programValue / floorValue, target);
+        Figure(what + ", bare Qt window with grudgebox's libraries",
+               median(("floor+libraries " + std::string(key)).c_str()), unit);
     };
     compare("start-up to first paint", "paint", "ms", "x (target <= 1.15)");
     compare("start-up to ready", "ready", "ms", "x");
