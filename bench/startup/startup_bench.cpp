@@ -229,10 +229,11 @@ Clock::time_point WaitUntilQuiet(pid_t pid, Clock::time_point since)
     return busy;
 }
 
-// Ends the process and returns its peak resident memory in MiB.
+// Ends the process and returns its peak resident memory in MiB. SIGKILL, since a program may
+// hold other signals for a while.
 double EndAndPeakMemory(pid_t pid)
 {
-    kill(pid, SIGTERM);
+    kill(pid, SIGKILL);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
