@@ -37,7 +37,7 @@ test: deps-test build build-asan build-fuzz
 package: build
 	cd build && cpack -G DEB
 
-bench: build
+bench: deps-test build
 	bench/run
 
 clean:
