@@ -1,6 +1,6 @@
 // The real program on a real X display with a window manager, driven with the keyboard
 // and the frame as a person would, checked through GBX.stg's bytes and window positions.
-#include "E2E.h"
+#include "Session.h"
 
 #include <QFile>
 #include <QTest>
@@ -11,7 +11,6 @@ using namespace gbx::e2e;
 
 namespace {
 
-const QString MainTitle = QStringLiteral("Grudgebox Jr.");
 const QString ConfigTitle = QStringLiteral("Grudgebox Jr. Configuration");
 constexpr int TwipsPerPixel = 15;
 
@@ -33,20 +32,13 @@ private slots:
         QVERIFY2(m_services.load({Service::X11}), qPrintable(m_services.errorString()));
     }
 
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_desktop = std::make_unique<Desktop>(m_services.environment(m_dir->filePath("home")));
-        m_program =
-            std::make_unique<ProgramUnderTest>(m_services.environment(m_dir->filePath("home")));
-    }
+    void init() { m_session = std::make_unique<Session>(m_services); }
 
     void cleanup()
     {
         if (QTest::currentTestFailed())
-            qWarning("windows: %s\nstderr: %s", qPrintable(m_desktop->describeWindows()),
-                     qPrintable(m_program->standardError()));
-        m_program.reset();
+            qWarning("%s", qPrintable(m_session->describe()));
+        m_session.reset();
     }
 
     void opensWhereItWasSavedAndExitSavesWhereItStands()
@@ -55,8 +47,8 @@ private slots:
         const WindowId main = startAndWaitForMain();
         QCOMPARE(frameOf(main).topLeft(), QPoint(200, 100));
 
-        QVERIFY(m_desktop->key(main, "alt+x"));
-        QCOMPARE(m_program->waitForExit(), 0);
+        QVERIFY(desktop().key(main, "alt+x"));
+        QCOMPARE(program().waitForExit(), 0);
         QCOMPARE(settings(), SettingsBytes({200, 100}, 0, true));
     }
 
@@ -65,10 +57,10 @@ private slots:
         writeSettings("1500\r\n3000\r\n1\r\n0\r\n");
         const WindowId main = startAndWaitForMain();
         const WindowId config = openConfigure(main);
-        QVERIFY(m_desktop->key(config, "Tab space"));  // ticks the box, not applied yet
+        QVERIFY(desktop().key(config, "Tab space"));  // ticks the box, not applied yet
 
-        QVERIFY(m_desktop->key(main, "alt+x"));
-        QCOMPARE(m_program->waitForExit(), 0);
+        QVERIFY(desktop().key(main, "alt+x"));
+        QCOMPARE(program().waitForExit(), 0);
         QCOMPARE(settings(), SettingsBytes({200, 100}, 1, false));
     }
 
@@ -76,9 +68,9 @@ private slots:
     {
         writeSettings("1500\r\n3000\r\n0\r\n1\r\n");
         const WindowId main = startAndWaitForMain();
-        QVERIFY(m_desktop->activate(main));
-        QVERIFY(m_desktop->key(main, "alt+F4"));  // the window manager's close
-        QCOMPARE(m_program->waitForExit(), 0);
+        QVERIFY(desktop().activate(main));
+        QVERIFY(desktop().key(main, "alt+F4"));  // the window manager's close
+        QCOMPARE(program().waitForExit(), 0);
         QCOMPARE(settings(), QByteArray("1500\r\n3000\r\n0\r\n1\r\n"));
     }
 
@@ -92,17 +84,17 @@ private slots:
         QVERIFY2(qAbs(dialog.center().x() - 640) <= 4 && qAbs(dialog.center().y() - 512) <= 24,
                  qPrintable(QStringLiteral("dialog at %1,%2").arg(dialog.x()).arg(dialog.y())));
 
-        QVERIFY(m_desktop->key(config, "Tab space"));
+        QVERIFY(desktop().key(config, "Tab space"));
         QCOMPARE(openConfigure(main), config);  // the same dialog, brought to the front
-        QCOMPARE(m_desktop->windowsTitled(ConfigTitle, m_program->processId())->size(), 1);
+        QCOMPARE(desktop().windowsTitled(ConfigTitle, program().processId())->size(), 1);
 
-        QVERIFY(m_desktop->key(config, "alt+x"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_desktop->windowsTitled(ConfigTitle)->isEmpty(), 5000);
+        QVERIFY(desktop().key(config, "alt+x"));
+        QTRY_VERIFY_WITH_TIMEOUT(desktop().windowsTitled(ConfigTitle)->isEmpty(), 5000);
         QCOMPARE(settings(), SettingsBytes({200, 100}, 0, true));
-        QVERIFY(m_program->isRunning());
+        QVERIFY(program().isRunning());
 
-        QVERIFY(m_desktop->key(main, "alt+x"));
-        QCOMPARE(m_program->waitForExit(), 0);
+        QVERIFY(desktop().key(main, "alt+x"));
+        QCOMPARE(program().waitForExit(), 0);
     }
 
     void configureOutlivesTheMainWindowAndSavesWhereItStood()
@@ -110,14 +102,14 @@ private slots:
         writeSettings("1500\r\n3000\r\n0\r\n0\r\n");
         const WindowId main = startAndWaitForMain();
         const WindowId config = openConfigure(main);
-        QVERIFY(m_desktop->activate(main));
-        QVERIFY(m_desktop->key(main, "alt+F4"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_desktop->windowsTitled(MainTitle)->isEmpty(), 5000);
-        QVERIFY(m_program->isRunning());
+        QVERIFY(desktop().activate(main));
+        QVERIFY(desktop().key(main, "alt+F4"));
+        QTRY_VERIFY_WITH_TIMEOUT(desktop().windowsTitled(MainTitle)->isEmpty(), 5000);
+        QVERIFY(program().isRunning());
 
-        QVERIFY(m_desktop->activate(config));
-        QVERIFY(m_desktop->key(config, "alt+x"));
-        QCOMPARE(m_program->waitForExit(), 0);  // its last window closed
+        QVERIFY(desktop().activate(config));
+        QVERIFY(desktop().key(config, "alt+x"));
+        QCOMPARE(program().waitForExit(), 0);  // its last window closed
         QCOMPARE(settings(), SettingsBytes({200, 100}, 0, false));
     }
 
@@ -126,14 +118,14 @@ private slots:
         writeSettings("1500\r\n3000\r\n0\r\n0\r\n");
         QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::ReadGroup);
         const WindowId main = startAndWaitForMain();
-        QVERIFY(m_desktop->key(main, "alt+x"));
+        QVERIFY(desktop().key(main, "alt+x"));
 
         // The message box carries the program's title too: a second such window.
         QTRY_VERIFY_WITH_TIMEOUT(
-            m_desktop->windowsTitled(MainTitle, m_program->processId())->size() == 2, 10000);
-        QVERIFY(m_program->isRunning());
-        QVERIFY(m_desktop->key("Return"));
-        QCOMPARE(m_program->waitForExit(), 0);
+            desktop().windowsTitled(MainTitle, program().processId())->size() == 2, 10000);
+        QVERIFY(program().isRunning());
+        QVERIFY(desktop().key("Return"));
+        QCOMPARE(program().waitForExit(), 0);
         QCOMPARE(settings(), QByteArray("1500\r\n3000\r\n0\r\n0\r\n"));
     }
 
@@ -141,54 +133,42 @@ private slots:
     {
         const WindowId main = startAndWaitForMain();
         // Ten Tabs come back to the first button; Alt+C still reaches the menu bar.
-        QVERIFY(m_desktop->key(main, "Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab alt+c"));
-        QVERIFY(m_program->waitForWindow(ConfigTitle).has_value());
-        QVERIFY(m_desktop->key(main, "alt+x"));
-        QCOMPARE(m_program->waitForExit(), 0);
+        QVERIFY(desktop().key(main, "Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab alt+c"));
+        QVERIFY(program().waitForWindow(ConfigTitle).has_value());
+        QVERIFY(desktop().key(main, "alt+x"));
+        QCOMPARE(program().waitForExit(), 0);
         // No file before: the first save writes a complete one.
         QCOMPARE(settings().count("\r\n"), 4);
     }
 
 private:
-    QString settingsPath() const { return m_dir->filePath("GBX.stg"); }
-
-    void writeSettings(const QByteArray& bytes)
-    {
-        QFile file(settingsPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    QByteArray settings() const
-    {
-        QFile file(settingsPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
+    QString settingsPath() const { return m_session->settingsPath(); }
+    void writeSettings(const QByteArray& bytes) { QVERIFY(m_session->writeSettings(bytes)); }
+    QByteArray settings() const { return m_session->settings(); }
 
     WindowId startAndWaitForMain()
     {
-        if (!m_program->start({}, m_dir->path()))
-            qFatal("%s", qPrintable(m_program->errorString()));
-        const auto window = m_program->waitForWindow(MainTitle);
+        const auto window = m_session->startMain();
         if (!window)
-            qFatal("%s", qPrintable(m_program->errorString()));
+            qFatal("%s", qPrintable(m_session->errorString()));
         return *window;
     }
 
     WindowId openConfigure(WindowId main)
     {
-        m_desktop->activate(main);
-        m_desktop->key(main, "alt+c");
-        const auto window = m_program->waitForWindow(ConfigTitle);
+        desktop().activate(main);
+        desktop().key(main, "alt+c");
+        const auto window = program().waitForWindow(ConfigTitle);
         return window.value_or(0);
     }
 
-    QRect frameOf(WindowId window) { return m_desktop->frameGeometry(window).value_or(QRect()); }
+    QRect frameOf(WindowId window) { return desktop().frameGeometry(window).value_or(QRect()); }
+
+    Desktop& desktop() { return m_session->desktop(); }
+    ProgramUnderTest& program() { return m_session->program(); }
 
     Services m_services;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Desktop> m_desktop;
-    std::unique_ptr<ProgramUnderTest> m_program;
+    std::unique_ptr<Session> m_session;
 };
 
 QTEST_GUILESS_MAIN(TestMainWindowEndToEnd)

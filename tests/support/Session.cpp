@@ -1,0 +1,73 @@
+#include "Session.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace gbx::e2e {
+namespace {
+
+// The main window's design, in pixels: ten buttons in a row along the client area's bottom.
+constexpr int ButtonPitch = 44;
+constexpr int ButtonSize = 41;
+constexpr int ButtonRowHeight = 42;
+
+}  // namespace
+
+Session::Session(const Services& services, const QString& program)
+    : m_environment(services.environment(home())),
+      m_desktop(std::make_unique<Desktop>(m_environment)),
+      m_program(std::make_unique<ProgramUnderTest>(m_environment))
+{
+    QDir().mkpath(workingDirectory());
+    if (!program.isEmpty())
+        m_program->setProgram(program);
+}
+
+QString Session::settingsPath() const
+{
+    return QDir(workingDirectory()).filePath(QStringLiteral("GBX.stg"));
+}
+
+bool Session::writeSettings(const QByteArray& bytes) const
+{
+    QFile file(settingsPath());
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray Session::settings() const
+{
+    QFile file(settingsPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+std::optional<WindowId> Session::startMain(const QStringList& arguments,
+                                           const QString& workingDirectory)
+{
+    const QString directory =
+        workingDirectory.isEmpty() ? this->workingDirectory() : workingDirectory;
+    std::optional<WindowId> window;
+    if (m_program->start(arguments, directory))
+        window = m_program->waitForWindow(MainTitle);
+    if (!window)
+        m_error = m_program->errorString();
+    return window;
+}
+
+std::optional<QPoint> Session::buttonCentre(WindowId main, int index)
+{
+    const auto client = m_desktop->geometry(main);
+    if (!client) {
+        m_error = m_desktop->errorString();
+        return std::nullopt;
+    }
+    return QPoint(client->left() + ButtonPitch * index + ButtonSize / 2,
+                  client->bottom() + 1 - ButtonRowHeight + ButtonSize / 2);
+}
+
+QString Session::describe()
+{
+    return QStringLiteral("windows: %1\nstderr: %2")
+        .arg(m_desktop->describeWindows(), m_program->standardError());
+}
+
+}  // namespace gbx::e2e
