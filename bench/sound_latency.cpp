@@ -6,6 +6,7 @@
 //
 // usage: gbx_bench_sound [ROUNDS]   (run in a scratch directory: it reads GBX.stg there)
 
+#include "Stats.h"
 #include "main/frmGBXMain.h"
 #include "platform/Forms.h"
 #include "platform/SdlSoundPlayer.h"
@@ -31,6 +32,8 @@
 #include <vector>
 
 using Clock = std::chrono::steady_clock;
+using bench::Median;
+using bench::Milliseconds;
 using namespace std::chrono_literals;
 
 namespace {
@@ -139,18 +142,6 @@ Clock::time_point PlayWithPulseAudio(const QString& path)
     pa_simple_free(stream);
     SDL_FreeWAV(data);
     return start;
-}
-
-double Milliseconds(Clock::duration duration)
-{
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 void Print(const char* figure, double value, const char* unit)

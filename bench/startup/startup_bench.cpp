@@ -23,6 +23,8 @@
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
+#include "../Stats.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -40,6 +42,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using bench::Median;
+using bench::Milliseconds;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
@@ -55,18 +59,6 @@ constexpr double DecodedBytesPerSecond = 44100 * 2;
 {
     std::fprintf(stderr, "startup_bench: %s\n", why.c_str());
     std::exit(1);
-}
-
-double Milliseconds(Clock::duration duration)
-{
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // CPU time of every thread the process has had, in seconds.
