@@ -1,7 +1,7 @@
 // The real program where its surroundings let it down: a working directory it cannot write, a
 // settings file that is a directory, a program directory without some or all of its sounds.
 // Each time it goes on, says so where the user needs to know, and loses nothing.
-#include "E2E.h"
+#include "Session.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,11 +15,7 @@ using namespace gbx::e2e;
 
 namespace {
 
-const QString MainTitle = QStringLiteral("Grudgebox Jr.");
 const QByteArray Settings = "1500\r\n3000\r\n0\r\n1\r\n";
-constexpr int ButtonPitch = 44;  // pixels from one button's left edge to the next
-constexpr int ButtonSize = 41;
-constexpr int ClientHeight = 42;  // of the row of buttons, below the menu bar
 
 QStringList Entries(const QString& path)
 {
@@ -40,21 +36,16 @@ private slots:
 
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_work = m_dir->filePath(QStringLiteral("work"));
-        QVERIFY(QDir().mkpath(m_work));
-        m_environment = m_services.environment(m_dir->filePath(QStringLiteral("home")));
-        m_desktop = std::make_unique<Desktop>(m_environment);
-        m_program = std::make_unique<ProgramUnderTest>(m_environment);
+        m_session = std::make_unique<Session>(m_services);
+        m_work = m_session->workingDirectory();
     }
 
     void cleanup()
     {
         if (QTest::currentTestFailed())
-            qWarning("windows: %s\nstderr: %s", qPrintable(m_desktop->describeWindows()),
-                     qPrintable(m_program->standardError()));
-        m_program.reset();
+            qWarning("%s", qPrintable(m_session->describe()));
         QFile::setPermissions(m_work, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_session.reset();
     }
 
     void readOnlyWorkingDirectoryReadsAndTellsTheSaveFailed()
@@ -64,12 +55,12 @@ private slots:
         QStringList arguments;
         if (geteuid() == 0) {
             // Root writes anywhere; without these two capabilities it obeys the mode bits.
-            m_program->setProgram(QStringLiteral("setpriv"));
+            program().setProgram(QStringLiteral("setpriv"));
             arguments = QStringList{"--bounding-set=-dac_override,-dac_read_search", "--",
                                     qEnvironmentVariable("GBX_PROGRAM")};
         }
         const WindowId main = startAndWaitForMain(arguments);
-        QCOMPARE(m_desktop->frameGeometry(main)->topLeft(), QPoint(200, 100));  // it was read
+        QCOMPARE(desktop().frameGeometry(main)->topLeft(), QPoint(200, 100));  // it was read
 
         exitThroughTheMessage(main);
         QCOMPARE(settings(), Settings);
@@ -108,57 +99,46 @@ private slots:
         QFETCH(QList<int>, kept);
         QFETCH(QByteArray, saved);
         const QString built = QFileInfo(qEnvironmentVariable("GBX_PROGRAM")).absolutePath();
-        const QString programDir = m_dir->filePath(QStringLiteral("program"));
+        const QString programDir = m_session->filePath(QStringLiteral("program"));
         QVERIFY(QDir().mkpath(programDir));
-        const QString program = QDir(programDir).filePath(QStringLiteral("grudgebox"));
-        QVERIFY(QFile::copy(qEnvironmentVariable("GBX_PROGRAM"), program));
+        const QString copy = QDir(programDir).filePath(QStringLiteral("grudgebox"));
+        QVERIFY(QFile::copy(qEnvironmentVariable("GBX_PROGRAM"), copy));
         for (const int number : kept) {
             const QString name = QStringLiteral("gbx%1.010").arg(number);
             QVERIFY(QFile::copy(QDir(built).filePath(name), QDir(programDir).filePath(name)));
         }
         writeSettings(saved);
-        m_program->setProgram(program);
+        program().setProgram(copy);
         const WindowId main = startAndWaitForMain();
 
-        SinkRecorder recorder(m_environment);
-        QVERIFY2(recorder.start(m_dir->filePath(QStringLiteral("sink.wav"))),
+        SinkRecorder recorder(m_session->environment());
+        QVERIFY2(recorder.start(m_session->filePath(QStringLiteral("sink.wav"))),
                  qPrintable(recorder.errorString()));
         for (int button = 9; button >= 0; --button)  // Dynamite last, so nothing cuts it off
-            QVERIFY(m_desktop->clickAt(buttonCentre(main, button)));
+            QVERIFY(desktop().clickAt(buttonCentre(main, button)));
         QTest::qWait(1500);
         QVERIFY2(recorder.stop(), qPrintable(recorder.errorString()));
         QString error;
-        const auto recording = Recording::load(m_dir->filePath(QStringLiteral("sink.wav")), &error);
+        const auto recording =
+            Recording::load(m_session->filePath(QStringLiteral("sink.wav")), &error);
         QVERIFY2(recording, qPrintable(error));
         QCOMPARE(recording->soundStart().has_value(), !kept.isEmpty());
 
-        QVERIFY(m_program->isRunning());
-        QVERIFY(m_desktop->key(main, "alt+x"));
-        QCOMPARE(m_program->waitForExit(), 0);
+        QVERIFY(program().isRunning());
+        QVERIFY(desktop().key(main, "alt+x"));
+        QCOMPARE(program().waitForExit(), 0);
         QCOMPARE(settings(), saved);
     }
 
 private:
-    void writeSettings(const QByteArray& bytes)
-    {
-        QFile file(QDir(m_work).filePath(QStringLiteral("GBX.stg")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    QByteArray settings() const
-    {
-        QFile file(QDir(m_work).filePath(QStringLiteral("GBX.stg")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
+    void writeSettings(const QByteArray& bytes) { QVERIFY(m_session->writeSettings(bytes)); }
+    QByteArray settings() const { return m_session->settings(); }
 
     WindowId startAndWaitForMain(const QStringList& arguments = {})
     {
-        if (!m_program->start(arguments, m_work))
-            qFatal("%s", qPrintable(m_program->errorString()));
-        const auto window = m_program->waitForWindow(MainTitle);
+        const auto window = m_session->startMain(arguments);
         if (!window)
-            qFatal("%s", qPrintable(m_program->errorString()));
+            qFatal("%s", qPrintable(m_session->errorString()));
         return *window;
     }
 
@@ -166,27 +146,25 @@ private:
     // the user closes it the program ends normally.
     void exitThroughTheMessage(WindowId main)
     {
-        QVERIFY(m_desktop->key(main, "alt+x"));
+        QVERIFY(desktop().key(main, "alt+x"));
         QTRY_VERIFY_WITH_TIMEOUT(
-            m_desktop->windowsTitled(MainTitle, m_program->processId())->size() == 2, 10000);
-        QVERIFY(m_program->isRunning());
-        QVERIFY(m_desktop->key("Return"));
-        QCOMPARE(m_program->waitForExit(), 0);
+            desktop().windowsTitled(MainTitle, program().processId())->size() == 2, 10000);
+        QVERIFY(program().isRunning());
+        QVERIFY(desktop().key("Return"));
+        QCOMPARE(program().waitForExit(), 0);
     }
 
     QPoint buttonCentre(WindowId main, int index)
     {
-        const QRect client = m_desktop->geometry(main).value_or(QRect());
-        return {client.left() + ButtonPitch * index + ButtonSize / 2,
-                client.bottom() + 1 - ClientHeight + ButtonSize / 2};
+        return m_session->buttonCentre(main, index).value_or(QPoint());
     }
 
+    Desktop& desktop() { return m_session->desktop(); }
+    ProgramUnderTest& program() { return m_session->program(); }
+
     Services m_services;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Session> m_session;
     QString m_work;
-    QProcessEnvironment m_environment;
-    std::unique_ptr<Desktop> m_desktop;
-    std::unique_ptr<ProgramUnderTest> m_program;
 };
 
 QTEST_GUILESS_MAIN(TestBadEnvironment)
