@@ -118,13 +118,7 @@ private slots:
         writeSettings("1500\r\n3000\r\n0\r\n0\r\n");
         QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::ReadGroup);
         const WindowId main = startAndWaitForMain();
-        QVERIFY(desktop().key(main, "alt+x"));
-
-        // The message box carries the program's title too: a second such window.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            desktop().windowsTitled(MainTitle, program().processId())->size() == 2, 10000);
-        QVERIFY(program().isRunning());
-        QVERIFY(desktop().key("Return"));
+        QVERIFY2(m_session->exitThroughFailedSave(main), qPrintable(m_session->errorString()));
         QCOMPARE(program().waitForExit(), 0);
         QCOMPARE(settings(), QByteArray("1500\r\n3000\r\n0\r\n0\r\n"));
     }

@@ -142,15 +142,11 @@ private:
         return *window;
     }
 
-    // Exit fails to save: the message box (captioned like the main window) comes, and once
-    // the user closes it the program ends normally.
+    // Exit fails to save: the message box comes, and once the user closes it the program ends
+    // normally.
     void exitThroughTheMessage(WindowId main)
     {
-        QVERIFY(desktop().key(main, "alt+x"));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            desktop().windowsTitled(MainTitle, program().processId())->size() == 2, 10000);
-        QVERIFY(program().isRunning());
-        QVERIFY(desktop().key("Return"));
+        QVERIFY2(m_session->exitThroughFailedSave(main), qPrintable(m_session->errorString()));
         QCOMPARE(program().waitForExit(), 0);
     }
 

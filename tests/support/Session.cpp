@@ -1,7 +1,9 @@
 #include "Session.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
 namespace gbx::e2e {
 namespace {
@@ -51,6 +53,27 @@ std::optional<WindowId> Session::startMain(const QStringList& arguments,
     if (!window)
         m_error = m_program->errorString();
     return window;
+}
+
+bool Session::exitThroughFailedSave(WindowId main)
+{
+    if (!m_desktop->key(main, QStringLiteral("alt+x"))) {
+        m_error = m_desktop->errorString();
+        return false;
+    }
+    const QDeadlineTimer deadline(10000);
+    while (m_program->isRunning() && !deadline.hasExpired()) {
+        const auto windows = m_desktop->windowsTitled(MainTitle, m_program->processId());
+        if (windows && windows->size() == 2) {
+            if (m_desktop->key(QStringLiteral("Return")))
+                return true;
+            m_error = m_desktop->errorString();
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    m_error = QStringLiteral("no message box about the failed save; ") + describe();
+    return false;
 }
 
 std::optional<QPoint> Session::buttonCentre(WindowId main, int index)

@@ -34,6 +34,9 @@ public:
     // Starts the program (again, once it has ended) and waits for its main window.
     std::optional<WindowId> startMain(const QStringList& arguments = {},
                                       const QString& workingDirectory = {});
+    // Alt+X on the main window when the save cannot succeed: waits for the message box, which
+    // carries the program's title too, while the program still runs, and closes it with Return.
+    bool exitThroughFailedSave(WindowId main);
     // Screen position of the centre of sound button `index` of the main window.
     std::optional<QPoint> buttonCentre(WindowId main, int index);
 
