@@ -14,7 +14,7 @@ import sys
 import tempfile
 import wave
 
-RATE = 22050
+RATE = 44100
 TAU = 2.0 * math.pi
 
 
@@ -352,19 +352,29 @@ def loudness(x, rate=RATE):
     return _lufs(sum(gated) / len(gated))
 
 
-def max_momentary(x, rate=RATE):
-    """Loudest 400 ms stretch (EBU R128 momentary loudness, max), in LUFS."""
-    return _lufs(max(_block_powers(x, rate, 0.4, 0.02)))
+def small_speaker(x, rate=RATE):
+    """What a laptop or phone speaker leaves of a sound: nothing much below 200 Hz.
 
-
-def perceived(x, rate=RATE):
-    """The loudness measure the set is levelled by, in LU.
-
-    The mean of the integrated loudness and the loudest 400 ms: integrated
-    alone lets short bangs (a gunshot) stand out against speech, momentary
-    alone lets a long quiet build-up (a fuse) vanish.
+    A 4th-order Butterworth high-pass at 200 Hz (two biquads).
     """
-    return 0.5 * (loudness(x, rate) + max_momentary(x, rate))
+    y = biquad(x, "highpass", 200.0, 0.5411961001461969, 0.0, rate)
+    return biquad(y, "highpass", 200.0, 1.3065629648763766, 0.0, rate)
+
+
+def loudness_both(x, rate=RATE):
+    """Integrated loudness full-range and through the small-speaker proxy (LUFS)."""
+    return loudness(x, rate), loudness(small_speaker(x, rate), rate)
+
+
+def levelling_loudness(x, rate=RATE):
+    """The loudness the set is levelled by: the mean of full-range and small-speaker.
+
+    A file that loses d dB on a small speaker then lies d/2 above the target
+    full-range and d/2 below it through the proxy, so a set that loses at most
+    4 dB stays within +-2 LU of the target on either kind of speaker.
+    """
+    full, small = loudness_both(x, rate)
+    return 0.5 * (full + small)
 
 
 def limit(x, ceiling=0.89, lookahead=0.003, release=0.06):
@@ -404,9 +414,8 @@ def limit(x, ceiling=0.89, lookahead=0.003, release=0.06):
     return out
 
 
-def normalise_loudness(x, target, ceiling=0.89, measure=None):
+def normalise_loudness(x, target, ceiling=0.89, measure=levelling_loudness):
     """Gain to the target loudness; a limiter keeps peaks under the ceiling."""
-    measure = measure or perceived
     y = x[:]
     for _ in range(6):
         g = 10 ** ((target - measure(y)) / 20.0)
@@ -511,7 +520,7 @@ def read_wav_any(work, path):
 
 def speak(work, text, voice="en-us", pitch=50, speed=175, amplitude=100,
           gap=None, ssml=False):
-    """Speak text with espeak-ng and return the samples (22050 Hz)."""
+    """Speak text with espeak-ng and return the samples (at RATE)."""
     out = work.path("speak")
     cmd = ["espeak-ng", "-v", voice, "-p", str(pitch), "-s", str(speed),
            "-a", str(amplitude), "-w", out]
