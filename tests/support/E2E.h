@@ -168,6 +168,7 @@ public:
     static std::optional<Recording> load(const QString& wavPath, QString* error);
 
     int sampleRate() const { return m_sampleRate; }
+    const std::vector<float>& samples() const { return m_samples; }
     double duration() const;
     std::vector<SoundWindow> windows(Milliseconds length = 50ms) const;
     // Start of the first window louder than minimumRms.
