@@ -30,41 +30,48 @@ double dot(Samples a, Samples b)
     return std::inner_product(a.begin(), a.end(), b.begin(), 0.0);
 }
 
-// First sample louder than a twentieth of the peak, from `from` on.
-qsizetype firstSound(Samples x, qsizetype from = 0)
+// First sample louder than a twentieth of the peak.
+qsizetype firstSound(Samples x)
 {
     float peak = 0;
     for (const float v : x)
         peak = std::max(peak, std::abs(v));
-    for (qsizetype i = from; i < qsizetype(x.size()); ++i) {
+    for (qsizetype i = 0; i < qsizetype(x.size()); ++i) {
         if (std::abs(x[size_t(i)]) >= peak / 20)
             return i;
     }
     return -1;
 }
 
+// The best correlation of `wanted` (at `at` in its file) with the recording for lags within
+// `slack` of `lag`, and that lag.
+std::pair<double, qsizetype> lineUp(Samples recording, size_t at, Samples wanted, qsizetype lag,
+                                    qsizetype slack)
+{
+    const double wantedEnergy = dot(wanted, wanted);
+    std::pair<double, qsizetype> best{-1, lag};
+    for (qsizetype l = lag - slack; l <= lag + slack; ++l) {
+        const qsizetype from = l + qsizetype(at);
+        if (from < 0 || from + qsizetype(wanted.size()) > qsizetype(recording.size()))
+            continue;
+        const Samples heard = recording.subspan(size_t(from), wanted.size());
+        const double heardEnergy = dot(heard, heard);
+        const double c =
+            heardEnergy > 0 ? dot(heard, wanted) / std::sqrt(heardEnergy * wantedEnergy) : 0;
+        if (c > best.first)
+            best = {c, l};
+    }
+    return best;
+}
+
 // The lag in [from, to] at which the recording lines up best with the start of the
 // reference (its first 200 ms of sound, where every file differs most from silence).
 qsizetype bestLag(Samples recording, Samples reference, int rate, qsizetype from, qsizetype to)
 {
-    const qsizetype head = std::max<qsizetype>(0, firstSound(reference));
-    const Samples probe = reference.subspan(
-        size_t(head), std::min(reference.size() - size_t(head), size_t(rate / 5)));
-    qsizetype best = from;
-    double bestScore = -1;
-    for (qsizetype lag = std::max<qsizetype>(0, from); lag <= to; ++lag) {
-        const qsizetype at = lag + head;
-        if (at + qsizetype(probe.size()) > qsizetype(recording.size()))
-            break;
-        const Samples part = recording.subspan(size_t(at), probe.size());
-        const double energy = dot(part, part);
-        const double score = energy > 0 ? dot(part, probe) / std::sqrt(energy) : 0;
-        if (score > bestScore) {
-            bestScore = score;
-            best = lag;
-        }
-    }
-    return best;
+    const auto head = size_t(std::max<qsizetype>(0, firstSound(reference)));
+    const Samples probe =
+        reference.subspan(head, std::min(reference.size() - head, size_t(rate / 5)));
+    return lineUp(recording, head, probe, (from + to) / 2, (to - from) / 2).second;
 }
 
 // 4th-order Butterworth high-pass at 11 kHz: two biquads.
@@ -119,27 +126,6 @@ struct Comparison {
     double worstCorrelation = 1;
     double extraHighDb = -300;  // over the matched blocks clear of dropouts
 };
-
-// The best correlation of `wanted` (at `at` in its file) with the recording for lags within
-// `slack` of `lag`, and that lag.
-std::pair<double, qsizetype> lineUp(Samples recording, size_t at, Samples wanted, qsizetype lag,
-                                    qsizetype slack)
-{
-    const double wantedEnergy = dot(wanted, wanted);
-    std::pair<double, qsizetype> best{-1, lag};
-    for (qsizetype l = lag - slack; l <= lag + slack; ++l) {
-        const qsizetype from = l + qsizetype(at);
-        if (from < 0 || from + qsizetype(wanted.size()) > qsizetype(recording.size()))
-            continue;
-        const Samples heard = recording.subspan(size_t(from), wanted.size());
-        const double heardEnergy = dot(heard, heard);
-        const double c =
-            heardEnergy > 0 ? dot(heard, wanted) / std::sqrt(heardEnergy * wantedEnergy) : 0;
-        if (c > best.first)
-            best = {c, l};
-    }
-    return best;
-}
 
 Comparison compare(Samples recording, qsizetype lag, Samples file, int rate)
 {
