@@ -21,6 +21,7 @@ namespace {
 using Samples = std::span<const float>;
 
 constexpr double MinimumCorrelation = 0.98;
+constexpr int Attempts = 3;
 // Energy above 11 kHz that the recording has beyond the file's own (scaled to the
 // recording's level), against the file's whole energy.
 constexpr double MaximumExtraHighDb = -40;
@@ -231,19 +232,25 @@ private slots:
         QFETCH(int, file);
         const auto sound = loadFile(file);
         QVERIFY(sound);
-        const auto heard = recordClick(button, sound->duration());
-        QVERIFY(heard);
-        QCOMPARE(sound->sampleRate(), heard->sampleRate());  // else the player converts
-        const Samples recording = heard->samples();
-        const Samples expected = sound->samples();
-        const int rate = heard->sampleRate();
+        for (int attempt = 1;; ++attempt) {
+            const auto heard = recordClick(button, sound->duration());
+            QVERIFY(heard);
+            QCOMPARE(sound->sampleRate(), heard->sampleRate());  // else the player converts
+            const Samples recording = heard->samples();
+            const Samples expected = sound->samples();
+            const int rate = heard->sampleRate();
 
-        const qsizetype start = firstSound(recording);
-        QVERIFY2(start >= 0, "nothing reached the sink");
-        const qsizetype rough = start - firstSound(expected);
-        const qsizetype lag =
-            bestLag(recording, expected, rate, rough - rate / 40, rough + rate / 40);
-        expectMatch(recording, lag, expected, rate);
+            const qsizetype start = firstSound(recording);
+            QVERIFY2(start >= 0, "nothing reached the sink");
+            const qsizetype rough = start - firstSound(expected);
+            const qsizetype lag =
+                bestLag(recording, expected, rate, rough - rate / 40, rough + rate / 40);
+            const Comparison result = compare(recording, lag, expected, rate);
+            if (attempt < Attempts && spoilt(result))
+                continue;
+            expectMatch(result);
+            return;
+        }
     }
 
     // Hit: the whack for as long as the pause lasts, then the cry whole.
@@ -252,28 +259,36 @@ private slots:
         const auto whack = loadFile(6);
         const auto cry = loadFile(8);
         QVERIFY(whack && cry);
-        const auto heard = recordClick(1, 0.2 + cry->duration());
-        QVERIFY(heard);
-        QCOMPARE(whack->sampleRate(), heard->sampleRate());
-        QCOMPARE(cry->sampleRate(), heard->sampleRate());
-        const Samples recording = heard->samples();
-        const int rate = heard->sampleRate();
+        for (int attempt = 1;; ++attempt) {
+            const auto heard = recordClick(1, 0.2 + cry->duration());
+            QVERIFY(heard);
+            QCOMPARE(whack->sampleRate(), heard->sampleRate());
+            QCOMPARE(cry->sampleRate(), heard->sampleRate());
+            const Samples recording = heard->samples();
+            const int rate = heard->sampleRate();
 
-        const qsizetype start = firstSound(recording);
-        QVERIFY2(start >= 0, "nothing reached the sink");
-        const qsizetype rough = start - firstSound(whack->samples());
-        const qsizetype whackAt =
-            bestLag(recording, whack->samples(), rate, rough - rate / 40, rough + rate / 40);
-        const qsizetype cryAt =
-            bestLag(recording, cry->samples(), rate, whackAt + rate / 20, whackAt + rate * 3 / 5);
-        const qsizetype whackHeard = cryAt - whackAt;
-        QVERIFY2(whackHeard >= rate / 10 && whackHeard < qsizetype(whack->samples().size()),
-                 qPrintable(QString::number(whackHeard)));
+            const qsizetype start = firstSound(recording);
+            QVERIFY2(start >= 0, "nothing reached the sink");
+            const qsizetype rough = start - firstSound(whack->samples());
+            const qsizetype whackAt =
+                bestLag(recording, whack->samples(), rate, rough - rate / 40, rough + rate / 40);
+            const qsizetype cryAt = bestLag(recording, cry->samples(), rate, whackAt + rate / 20,
+                                            whackAt + rate * 3 / 5);
+            const qsizetype whackHeard = cryAt - whackAt;
+            QVERIFY2(whackHeard >= rate / 10 && whackHeard < qsizetype(whack->samples().size()),
+                     qPrintable(QString::number(whackHeard)));
 
-        expectMatch(recording, whackAt, Samples(whack->samples()).first(size_t(whackHeard)), rate);
-        if (QTest::currentTestFailed())
+            const Comparison whackResult = compare(
+                recording, whackAt, Samples(whack->samples()).first(size_t(whackHeard)), rate);
+            const Comparison cryResult = compare(recording, cryAt, cry->samples(), rate);
+            if (attempt < Attempts && (spoilt(whackResult) || spoilt(cryResult)))
+                continue;
+            expectMatch(whackResult);
+            if (QTest::currentTestFailed())
+                return;
+            expectMatch(cryResult);
             return;
-        expectMatch(recording, cryAt, cry->samples(), rate);
+        }
     }
 
 private:
@@ -318,9 +333,19 @@ private:
     // The file's sounding 50 ms blocks come back as the same wave (nine in ten at least, as
     // a starved server can also lose a little without a gap), but for the sound server's
     // dropouts, and carry nothing above 11 kHz that the file does not.
-    static void expectMatch(Samples recording, qsizetype lag, Samples file, int rate)
+    // A recording that the sound server starved too often says nothing about the program:
+    // the click is recorded again.
+    static bool spoilt(const Comparison& result)
     {
-        const Comparison result = compare(recording, lag, file, rate);
+        if (result.dropouts <= std::max(1, result.blocks / 4))
+            return false;
+        qInfo("%d of %d blocks lost to the sound server: once more", result.dropouts,
+              result.blocks);
+        return true;
+    }
+
+    static void expectMatch(const Comparison& result)
+    {
         const QString figures = QStringLiteral(
                                     "%1 of %2 blocks match, %3 dropouts (worst correlation %4), "
                                     "extra above 11 kHz %5 dB")
