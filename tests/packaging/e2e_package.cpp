@@ -57,11 +57,12 @@ void TestPackage::initTestCase()
     QVERIFY2(m_services.load({Service::X11, Service::Pulse}), qPrintable(m_services.errorString()));
     QString error;
     const QString packageDir = m_work.filePath("package");
-    QVERIFY2(
-        tool("cpack",
-             {"-G", "DEB", "-B", packageDir, "--config", qEnvironmentVariable("GBX_CPACK_CONFIG")},
-             &error),
-        qPrintable(error));
+    // CPack first brings the whole build tree up to date, which takes a while on a busy machine.
+    QVERIFY2(runTool("cpack",
+                     {"-G", "DEB", "-B", packageDir, "--config",
+                      qEnvironmentVariable("GBX_CPACK_CONFIG")},
+                     QProcessEnvironment::systemEnvironment(), 300s, &error),
+             qPrintable(error));
     const QStringList debs = QDir(packageDir).entryList({"grudgebox_1.0.0_*.deb"}, QDir::Files);
     QCOMPARE(debs.size(), 1);
     m_deb = QDir(packageDir).filePath(debs[0]);
