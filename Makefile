@@ -29,7 +29,9 @@ build-fuzz/.configured: CMakePresets.json
 build: deps-run build/.configured
 	cmake --build --preset default -j $(JOBS)
 
-run: build
+# Only the program and what it loads: a no-op run starts at once.
+run: deps-run build/.configured
+	cmake --build --preset default -j $(JOBS) --target grudgebox
 	cd build && ./grudgebox
 
 build-asan: deps-test build-asan/.configured
