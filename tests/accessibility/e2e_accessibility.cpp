@@ -2,15 +2,14 @@
 // window open. Windows are announced by their kind, the sound buttons say what they do, and
 // the contribution form's boxes carry their captions and read in the order they are seen.
 #include "E2E.h"
+#include "Session.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <memory>
 
@@ -18,7 +17,6 @@ using namespace gbx::e2e;
 
 namespace {
 
-const QString MainTitle = QStringLiteral("Grudgebox Jr.");
 const QString ContribTitle = QStringLiteral("Quillmarsh Labs");
 
 // Every object below `node` with the given role, in the order AT-SPI reports them.
