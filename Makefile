@@ -2,7 +2,7 @@
 WERROR := $(if $(CI),-DGBX_WERROR=ON,)
 JOBS := $(shell nproc)
 
-.PHONY: all run test build build-asan build-fuzz deps-run deps-test package bench clean
+.PHONY: all run check test build build-asan build-fuzz deps-run deps-test package bench clean
 
 all: build
 
@@ -12,21 +12,38 @@ deps-run:
 deps-test:
 	scripts/install-deps test
 
-build: deps-run
+# A tree is configured once, and again only when the presets change: `cmake --build`
+# reconfigures by itself when a CMake file changes.
+build/.configured: CMakePresets.json
 	cmake --preset default $(WERROR)
+	touch $@
+
+build-asan/.configured: CMakePresets.json
+	cmake --preset asan $(WERROR)
+	touch $@
+
+build-fuzz/.configured: CMakePresets.json
+	cmake --preset fuzz
+	touch $@
+
+build: deps-run build/.configured
 	cmake --build --preset default -j $(JOBS)
 
-run: build
+# Only the program and what it loads: a no-op run starts at once.
+run: deps-run build/.configured
+	cmake --build --preset default -j $(JOBS) --target grudgebox
 	cd build && ./grudgebox
 
-build-asan: deps-test
-	cmake --preset asan $(WERROR)
+build-asan: deps-test build-asan/.configured
 	cmake --build --preset asan -j $(JOBS)
 
 # The fuzzers need clang and a tree of their own; each runs for a bounded time.
-build-fuzz: deps-test
-	cmake --preset fuzz
+build-fuzz: deps-test build-fuzz/.configured
 	cmake --build --preset fuzz -j $(JOBS)
+
+# The fast unit tests of the default tree, for the edit-compile-test loop.
+check: deps-test build
+	ctest --preset check
 
 test: deps-test build build-asan build-fuzz
 	ctest --preset default

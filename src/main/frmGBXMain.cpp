@@ -35,22 +35,53 @@ constexpr std::chrono::milliseconds TimerInterval{1000};
 constexpr std::chrono::milliseconds HitPause{200};
 
 struct SoundButtonDesign {
-    const char* act;  // tooltip and accessible name
+    const char* act;          // tooltip and accessible name
+    const char* description;  // for assistive technology: what pressing does
     const char* picture;
     std::array<const char*, 2> sounds;  // the second only for "Hit"
 };
 
 constexpr std::array<SoundButtonDesign, frmGBXMain::ButtonCount> SoundButtons{{
-    {QT_TRANSLATE_NOOP("frmGBXMain", "Dynamite"), "dynamite", {"\\gbx20.010", nullptr}},
-    {QT_TRANSLATE_NOOP("frmGBXMain", "Hit"), "hit", {"\\gbx6.010", "\\gbx8.010"}},
-    {QT_TRANSLATE_NOOP("frmGBXMain", "Smash"), "smash", {"\\gbx11.010", nullptr}},
-    {QT_TRANSLATE_NOOP("frmGBXMain", "Machine Gun"), "machinegun", {"\\gbx7.010", nullptr}},
-    {QT_TRANSLATE_NOOP("frmGBXMain", "Punch"), "punch", {"\\gbx9.010", nullptr}},
-    {QT_TRANSLATE_NOOP("frmGBXMain", "Tickle"), "tickle", {"\\gbx5.010", nullptr}},
-    {QT_TRANSLATE_NOOP("frmGBXMain", "Flush"), "flush", {"\\gbx4.010", nullptr}},
-    {QT_TRANSLATE_NOOP("frmGBXMain", "Shoot"), "shoot", {"\\gbx10.010", nullptr}},
-    {QT_TRANSLATE_NOOP("frmGBXMain", "Zap"), "zap", {"\\gbx12.010", nullptr}},
-    {QT_TRANSLATE_NOOP("frmGBXMain", "Die"), "die", {"\\gbx2.010", nullptr}},
+    {QT_TRANSLATE_NOOP("frmGBXMain", "Dynamite"),
+     QT_TRANSLATE_NOOP("frmGBXMain", "Plays the dynamite sound"),
+     "dynamite",
+     {"\\gbx20.010", nullptr}},
+    {QT_TRANSLATE_NOOP("frmGBXMain", "Hit"),
+     QT_TRANSLATE_NOOP("frmGBXMain", "Plays the sound of a hit and a cry"),
+     "hit",
+     {"\\gbx6.010", "\\gbx8.010"}},
+    {QT_TRANSLATE_NOOP("frmGBXMain", "Smash"),
+     QT_TRANSLATE_NOOP("frmGBXMain", "Plays the smashing sound"),
+     "smash",
+     {"\\gbx11.010", nullptr}},
+    {QT_TRANSLATE_NOOP("frmGBXMain", "Machine Gun"),
+     QT_TRANSLATE_NOOP("frmGBXMain", "Plays the machine gun sound"),
+     "machinegun",
+     {"\\gbx7.010", nullptr}},
+    {QT_TRANSLATE_NOOP("frmGBXMain", "Punch"),
+     QT_TRANSLATE_NOOP("frmGBXMain", "Plays the punch sound"),
+     "punch",
+     {"\\gbx9.010", nullptr}},
+    {QT_TRANSLATE_NOOP("frmGBXMain", "Tickle"),
+     QT_TRANSLATE_NOOP("frmGBXMain", "Plays the tickling sound"),
+     "tickle",
+     {"\\gbx5.010", nullptr}},
+    {QT_TRANSLATE_NOOP("frmGBXMain", "Flush"),
+     QT_TRANSLATE_NOOP("frmGBXMain", "Plays the flushing sound"),
+     "flush",
+     {"\\gbx4.010", nullptr}},
+    {QT_TRANSLATE_NOOP("frmGBXMain", "Shoot"),
+     QT_TRANSLATE_NOOP("frmGBXMain", "Plays the gunshot sound"),
+     "shoot",
+     {"\\gbx10.010", nullptr}},
+    {QT_TRANSLATE_NOOP("frmGBXMain", "Zap"),
+     QT_TRANSLATE_NOOP("frmGBXMain", "Plays the zap sound"),
+     "zap",
+     {"\\gbx12.010", nullptr}},
+    {QT_TRANSLATE_NOOP("frmGBXMain", "Die"),
+     QT_TRANSLATE_NOOP("frmGBXMain", "Plays the dying sound"),
+     "die",
+     {"\\gbx2.010", nullptr}},
 }};
 
 // Ten equally likely draws onto eight files: two of them come twice as often.
@@ -104,6 +135,7 @@ void frmGBXMain::createButtons()
         button->setIconSize(QSize(PictureSize, PictureSize));
         button->setToolTip(tr(design.act));
         button->setAccessibleName(tr(design.act));
+        button->setAccessibleDescription(tr(design.description));
         button->setMouseTracking(true);
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, index] { cmdSnds_Click(index); });

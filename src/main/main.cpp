@@ -5,16 +5,121 @@
 #include "settings/frmConfig.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+
+#include <array>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+constexpr int ExitUsage = 2;
+
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+
+// Options the application object takes out of the arguments itself (Qt's standard ones, and
+// those of its X11 platform). They are known here only so that they pass the check for
+// unknown options before any display is needed; the manual page lists them.
+constexpr std::array<QtOption, 20> QtOptions{{
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"reverse", false},
+    {"session", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"widgetcount", false},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"visual", true},
+    {"qmljsdebugger", true},
+    {"nograb", false},
+}};
+
+void DescribeOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QStringLiteral(
+        "A toy for letting off steam at one's computer: ten buttons, each playing an act of "
+        "revenge.\nQt's standard options (-platform, -geometry, -style ...) work as well; see "
+        "grudgebox(6)."));
+    // Qt's options are written with one dash: "-platform" is one option, not eight letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                      QStringLiteral("Displays this help and exits.")});
+    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
+                      QStringLiteral("Displays the version and exits.")});
+    for (const QtOption& qt : QtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.takesValue)
+            option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+int UsageError(const QString& problem)
+{
+    std::fprintf(stderr,
+                 "grudgebox: %s\nUsage: grudgebox [options]\n"
+                 "Try 'grudgebox --help' for more information.\n",
+                 qPrintable(problem));
+    return ExitUsage;
+}
+
+// Answers --help, --version and mistakes without a display; the exit code when the program
+// ends here, nothing when it goes on to open its window.
+std::optional<int> HandleCommandLine(QCommandLineParser& parser, int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments << QString::fromLocal8Bit(argv[index]);
+    if (!parser.parse(arguments))
+        return UsageError(parser.errorText());
+    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
+        return UsageError(QStringLiteral("Unexpected argument '%1'.").arg(extra.front()));
+    if (parser.isSet(QStringLiteral("help"))) {
+        // Without the application object Qt cannot name the program in the usage line.
+        const QString help = parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                       QStringLiteral("grudgebox"));
+        std::fputs(qPrintable(help), stdout);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("grudgebox %s\n", GBX_VERSION);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
-    if (const QString problem = platform::PrepareWindowSystem(); !problem.isEmpty()) {
+    QCoreApplication::setApplicationName(QStringLiteral("grudgebox"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GBX_VERSION));
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    if (const std::optional<int> exitCode = HandleCommandLine(parser, argc, argv))
+        return *exitCode;
+
+    if (const QString problem =
+            platform::PrepareWindowSystem(parser.value(QStringLiteral("platform")).toLocal8Bit(),
+                                          parser.value(QStringLiteral("display")).toLocal8Bit());
+        !problem.isEmpty()) {
         qCritical("grudgebox: %s", qPrintable(problem));
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("grudgebox"));
-    QApplication::setApplicationVersion(QStringLiteral(GBX_VERSION));
 
     auto* window = platform::ShowForm<frmGBXMain>();
     QObject::connect(window, &frmGBXMain::configureRequested,

@@ -10,7 +10,8 @@ namespace platform {
 QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect twips);
 
 // Window flags of a fixed dialog frame without control box: no close button,
-// no system menu, no minimise or maximise, not in the taskbar.
+// no system menu, no minimise or maximise, not in the taskbar. Assistive
+// technology sees the window as a dialog.
 void MakeFixedToolWindow(QWidget& window);
 
 }  // namespace platform

@@ -12,9 +12,8 @@
 namespace platform {
 namespace {
 
-QString CheckX11Display()
+QString CheckX11Display(const QByteArray& display)
 {
-    const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty())
         return QStringLiteral("no display to open windows on (DISPLAY is not set)");
     xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
@@ -51,18 +50,20 @@ QString CheckWaylandDisplay()
 
 }  // namespace
 
-QString PrepareWindowSystem()
+QString PrepareWindowSystem(const QByteArray& platformOption, const QByteArray& displayOption)
 {
-    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray chosen =
+        platformOption.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : platformOption;
     if (!chosen.isEmpty() && !chosen.startsWith("xcb"))
         return {};  // the user picked a platform; Qt reports its own troubles
     const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-    const bool x11 = qEnvironmentVariableIsSet("DISPLAY");
+    const QByteArray display = displayOption.isEmpty() ? qgetenv("DISPLAY") : displayOption;
+    const bool x11 = !display.isEmpty();
     if (chosen.isEmpty() && wayland && !x11)
         return CheckWaylandDisplay();  // windows still open, at the compositor's place
     if (chosen.isEmpty() && wayland)
         qputenv("QT_QPA_PLATFORM", "xcb");
-    return CheckX11Display();
+    return CheckX11Display(display);
 }
 
 }  // namespace platform

@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <utility>
+
 using platform::Px;
 
 namespace {
@@ -65,19 +68,27 @@ const std::array<LabelDesign, frmContrib::LabelCount> Labels{{
 struct BoxDesign {
     const char* field;  // the designed text, never shown
     QRect twips;
+    int label;                // the caption beside it, by Index in Labels
+    const char* description;  // for assistive technology, where the caption is not enough
 };
 
 // By Index.
 const std::array<BoxDesign, frmContrib::BoxCount> Boxes{{
-    {"Name", {1440, 660, 4755, 315}},
-    {"Address1", {1440, 1020, 4755, 315}},
-    {"Address2", {1440, 1380, 4755, 315}},
-    {"City", {1440, 1740, 2115, 315}},
-    {"State", {5340, 1740, 855, 315}},
-    {"Country", {1440, 2100, 1635, 315}},
-    {"Postal Code", {4560, 2100, 1635, 315}},
-    {"Email Address", {1440, 2460, 4755, 315}},
-    {"Amount", {2940, 2880, 855, 315}},
+    {"Name", {1440, 660, 4755, 315}, 1, nullptr},
+    {"Address1",
+     {1440, 1020, 4755, 315},
+     2,
+     QT_TRANSLATE_NOOP("frmContrib", "First line of the address")},
+    {"Address2",
+     {1440, 1380, 4755, 315},
+     3,
+     QT_TRANSLATE_NOOP("frmContrib", "Second line of the address")},
+    {"City", {1440, 1740, 2115, 315}, 4, nullptr},
+    {"State", {5340, 1740, 855, 315}, 6, nullptr},
+    {"Country", {1440, 2100, 1635, 315}, 7, nullptr},
+    {"Postal Code", {4560, 2100, 1635, 315}, 5, nullptr},
+    {"Email Address", {1440, 2460, 4755, 315}, 8, nullptr},
+    {"Amount", {2940, 2880, 855, 315}, 9, nullptr},
 }};
 
 // The country box comes after the amount box.
@@ -85,6 +96,13 @@ constexpr std::array<int, frmContrib::BoxCount> BoxFocusOrder{0, 1, 2, 3, 4, 6, 
 
 const QRect CancelRect{5100, 5220, 1155, 375};
 const QRect PrintRect{3660, 5220, 1155, 375};
+
+QString WithoutColon(QString caption)
+{
+    if (caption.endsWith(u':'))
+        caption.chop(1);
+    return caption.trimmed();
+}
 
 QFont FontOf(Face face, QFont font)
 {
@@ -132,6 +150,7 @@ void frmContrib::createControls()
     createLabels();
     createBoxes();
     createButtons();
+    readInVisualOrder();
 
     QWidget* previous = txtContrib[BoxFocusOrder.front()];
     for (int index : BoxFocusOrder) {
@@ -164,7 +183,12 @@ void frmContrib::createBoxes()
         const BoxDesign& design = Boxes[index];
         auto* box = new QLineEdit(QString::fromLatin1(design.field), this);
         box->setObjectName(QStringLiteral("txtContrib%1").arg(index));
-        box->setAccessibleName(QString::fromLatin1(design.field));
+        // A screen reader reads the caption with the box, as a sighted user sees it.
+        QLabel* caption = lblContrib[design.label];
+        caption->setBuddy(box);
+        box->setAccessibleName(WithoutColon(caption->text()));
+        if (design.description)
+            box->setAccessibleDescription(tr(design.description));
         box->setGeometry(Px(design.twips.x()), Px(design.twips.y()), Px(design.twips.width()),
                          Px(design.twips.height()));
         txtContrib[index] = box;
@@ -180,6 +204,19 @@ void frmContrib::createButtons()
         connect(cmdContribForm[index], &QPushButton::clicked, this,
                 [this, index] { cmdContribForm_Click(index); });
     }
+}
+
+// Assistive technology reads a window's controls in the order they were made;
+// this reads the form top to bottom, left to right, like the printed page (the
+// Tab order stays as designed).
+void frmContrib::readInVisualOrder()
+{
+    QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    std::stable_sort(controls.begin(), controls.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    for (QWidget* control : controls)
+        control->raise();
 }
 
 void frmContrib::Form_Load()

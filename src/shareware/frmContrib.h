@@ -24,6 +24,7 @@ private:
     void createLabels();
     void createBoxes();
     void createButtons();
+    void readInVisualOrder();
     void Form_Load();
 
     void cmdContribForm_Click(qint16 Index);

@@ -1,8 +1,10 @@
-// The Debian package as a user gets it: it installs on this system, and the program it
-// unpacks starts through its link on the PATH from a home folder and plays.
+// The Debian package as a user gets it: Debian's own checker finds nothing to complain about,
+// it installs on this system, and the program it unpacks starts through its starter on the
+// PATH from a home folder and plays.
 #include "E2E.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -22,6 +24,11 @@ class TestPackage : public QObject {
 
 private slots:
     void initTestCase();
+    void lintianFindsNothing();
+    void installedSizeIsWhatUnpacks();
+    void programIsHardened();
+    void documentationIsInPlace_data();
+    void documentationIsInPlace();
     void dependenciesResolveOnThisSystem();
     void menuEntryAndMetadataValidate_data();
     void menuEntryAndMetadataValidate();
@@ -50,17 +57,98 @@ void TestPackage::initTestCase()
     QVERIFY2(m_services.load({Service::X11, Service::Pulse}), qPrintable(m_services.errorString()));
     QString error;
     const QString packageDir = m_work.filePath("package");
-    QVERIFY2(
-        tool("cpack",
-             {"-G", "DEB", "-B", packageDir, "--config", qEnvironmentVariable("GBX_CPACK_CONFIG")},
-             &error),
-        qPrintable(error));
+    // CPack first brings the whole build tree up to date, which takes a while on a busy machine.
+    QVERIFY2(runTool("cpack",
+                     {"-G", "DEB", "-B", packageDir, "--config",
+                      qEnvironmentVariable("GBX_CPACK_CONFIG")},
+                     QProcessEnvironment::systemEnvironment(), 300s, &error),
+             qPrintable(error));
     const QStringList debs = QDir(packageDir).entryList({"grudgebox_1.0.0_*.deb"}, QDir::Files);
     QCOMPARE(debs.size(), 1);
     m_deb = QDir(packageDir).filePath(debs[0]);
 
     m_root.setPath(m_work.filePath("root"));
     QVERIFY2(tool("dpkg-deb", {"-x", m_deb, m_root.path()}, &error), qPrintable(error));
+}
+
+void TestPackage::lintianFindsNothing()
+{
+    QProcess lintian;
+    lintian.start(QStringLiteral("lintian"),
+                  {"--fail-on", "error,warning", "--info", "--pedantic", m_deb});
+    QVERIFY2(lintian.waitForFinished(300000), qPrintable(lintian.errorString()));
+    const QByteArray tags = lintian.readAllStandardOutput();
+    const QByteArray report = tags + lintian.readAllStandardError();
+    QVERIFY2(lintian.exitStatus() == QProcess::NormalExit && lintian.exitCode() == 0,
+             report.constData());
+    // Nothing at all: the informational and pedantic levels are clean too.
+    QVERIFY2(tags.trimmed().isEmpty(), report.constData());
+}
+
+// Debian's tools count each file once, in whole KiB; links and directories count one each.
+// CPack counts a directory as its 4 KiB block, hence the margin.
+void TestPackage::installedSizeIsWhatUnpacks()
+{
+    QString error;
+    const auto declared = tool("dpkg-deb", {"--field", m_deb, "Installed-Size"}, &error);
+    QVERIFY2(declared, qPrintable(error));
+    qint64 kibibytes = 0;
+    QDirIterator entries(m_root.path(),
+                         QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry(entries.next());
+        kibibytes += entry.isFile() && !entry.isSymLink() ? (entry.size() + 1023) / 1024 : 1;
+    }
+    const qint64 size = declared->trimmed().toLongLong();
+    QVERIFY2(
+        qAbs(size - kibibytes) <= qMax<qint64>(16, kibibytes / 20),
+        qPrintable(QStringLiteral("declared %1 KiB, unpacks to %2 KiB").arg(size).arg(kibibytes)));
+}
+
+// Debian 12's C library has no control-flow marks in its start-up code, so no program
+// linked against it can show them; everything else must be there.
+void TestPackage::programIsHardened()
+{
+    QString error;
+    const auto report =
+        tool("hardening-check", {"--nocfprotection", root("/usr/lib/grudgebox/grudgebox")}, &error);
+    QVERIFY2(report, qPrintable(error));
+    for (const char* feature :
+         {"Position Independent Executable: yes", "Stack protected: yes",
+          "Fortify Source functions: yes", "Read-only relocations: yes", "Immediate binding: yes"})
+        QVERIFY2(report->contains(feature), report->constData());
+}
+
+void TestPackage::documentationIsInPlace_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("content");  // a line the file must hold
+    QTest::newRow("manual page")
+        << "/usr/share/man/man6/grudgebox.6.gz"
+        << ".TH GRUDGEBOX 6 2026-12-15 \"Grudgebox Jr. 1.0.0\" \"Games Manual\"";
+    QTest::newRow("changelog") << "/usr/share/doc/grudgebox/changelog.gz"
+                               << "grudgebox (1.0.0) unstable; urgency=medium";
+    QTest::newRow("copyright") << "/usr/share/doc/grudgebox/copyright"
+                               << "License: Grudgebox-freeware";
+}
+
+void TestPackage::documentationIsInPlace()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, content);
+    QByteArray bytes;
+    if (file.endsWith(QLatin1String(".gz"))) {
+        QString error;
+        const auto text = tool("gzip", {"-dc", root(file)}, &error);
+        QVERIFY2(text, qPrintable(error));
+        bytes = *text;
+    } else {
+        QFile plain(root(file));
+        QVERIFY2(plain.open(QIODevice::ReadOnly), qPrintable(file));
+        bytes = plain.readAll();
+    }
+    QVERIFY2(bytes.split('\n').contains(content.toUtf8()), bytes.left(400).constData());
 }
 
 void TestPackage::dependenciesResolveOnThisSystem()
@@ -104,8 +192,10 @@ void TestPackage::menuEntryAndMetadataValidate()
 
 void TestPackage::unpackedProgramStartsFromHomeAndPlays()
 {
-    const QFileInfo link(root("/usr/bin/grudgebox"));
-    QVERIFY(link.isSymLink());
+    // Games start from games/, which is on a user's PATH.
+    const QFileInfo starter(root("/usr/games/grudgebox"));
+    QVERIFY(starter.isExecutable());
+    QVERIFY(!QFileInfo::exists(root("/usr/bin/grudgebox")));
     QVERIFY(QFileInfo::exists(root("/usr/lib/grudgebox/gbx20.010")));
 
     // Started from a menu: the working directory is the home folder.
@@ -116,7 +206,7 @@ void TestPackage::unpackedProgramStartsFromHomeAndPlays()
     QVERIFY2(recorder.start(m_work.filePath("sink.wav")), qPrintable(recorder.errorString()));
 
     ProgramUnderTest program(environment);
-    program.setProgram(link.filePath());
+    program.setProgram(starter.filePath());
     QVERIFY2(program.start({}, home), qPrintable(program.errorString()));
     const auto window = program.waitForWindow("Grudgebox Jr.");
     QVERIFY2(window, qPrintable(program.errorString()));
