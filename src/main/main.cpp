@@ -1,10 +1,23 @@
 #include "about/frmAbout.h"
 #include "frmGBXMain.h"
+#include "platform/Desktop.h"
 #include "platform/Forms.h"
 #include "platform/WindowSystem.h"
 #include "settings/frmConfig.h"
 
 #include <QApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The sound stops at Exit; a sound server that takes longer to let go of the
+// player (stopped, say) is not waited for.
+constexpr std::chrono::milliseconds SoundCloseLimit{300};
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -22,5 +35,12 @@ int main(int argc, char* argv[])
     QObject::connect(window, &frmGBXMain::aboutRequested, [] { platform::ShowForm<frmAbout>(); });
     const int exitCode = QApplication::exec();
     platform::UnloadAll();
+    if (!platform::TheDesktop().Sounds().Close(SoundCloseLimit)) {
+        // The settings are saved and the windows gone; the player's thread is
+        // inside the sound server's library and must not run on while the
+        // process takes itself apart around it.
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
     return exitCode;
 }
