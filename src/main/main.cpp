@@ -13,9 +13,10 @@
 
 namespace {
 
-// The sound stops at Exit; a sound server that takes longer to let go of the
-// player (stopped, say) is not waited for.
-constexpr std::chrono::milliseconds SoundCloseLimit{300};
+// Closing the audio device waits for the sound server's next request for data:
+// a few milliseconds from a sound card, never from a stopped server. Exit
+// waits this long at most.
+constexpr std::chrono::milliseconds SoundCloseLimit{200};
 
 }  // namespace
 
