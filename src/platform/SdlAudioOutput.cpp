@@ -11,10 +11,11 @@
 namespace platform {
 namespace {
 
-// About 6 ms. While the device is open SDL keeps the stream filled with
-// silence, and a new sound queues behind it: a short buffer keeps a click on
-// an open device as prompt as one that opens it.
-constexpr Uint16 BufferFrames = 256;
+// About 12 ms, which is also what the sound server is asked to hold. While the
+// device is open a new sound queues behind the silence already sent, so a
+// shorter buffer would make a click on an open device more prompt; but at half
+// this the sound broke up whenever the machine was busy.
+constexpr Uint16 BufferFrames = 512;
 
 // About 5 ms: long enough that a cut is no click, short enough to still be a cut.
 constexpr int FadeFrames = OutputRate / 200;
