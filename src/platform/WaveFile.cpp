@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 
 namespace platform {
 namespace {
@@ -24,6 +25,7 @@ constexpr double KaiserBeta = 9.0;
 // The passband ends this far up the lower of the two Nyquist frequencies, so
 // that the transition band is over where the stopband has to begin.
 constexpr double Passband = 0.91;
+constexpr size_t MaxTabledWeights = size_t(1) << 20;
 
 enum FormatTag : quint16 { Pcm = 1, Float = 3, Extensible = 0xFFFE };
 
@@ -110,7 +112,6 @@ double BesselI0(double x)
 
 std::vector<std::int16_t> Resample(const std::vector<double>& input, int from, int to)
 {
-    const double step = double(from) / to;  // input samples per output sample
     const double cutoff = 0.5 * std::min(1.0, double(to) / from) * Passband;  // cycles per input sample
     const double halfWidth = ZeroCrossings / (2 * cutoff);  // input samples
 
@@ -125,21 +126,47 @@ std::vector<std::int16_t> Resample(const std::vector<double>& input, int from, i
         const double sinc = x == 0 ? 1 : std::sin(x) / x;
         kernel[i] = 2 * cutoff * sinc * BesselI0(KaiserBeta * std::sqrt(1 - r * r)) * windowScale;
     }
+    const auto weight = [&](double distance) {
+        const double position = std::abs(distance) * TableSteps;
+        const auto index = size_t(position);
+        if (index + 1 >= kernel.size())
+            return 0.0;
+        return kernel[index] + (kernel[index + 1] - kernel[index]) * (position - double(index));
+    };
 
-    const auto last = qint64(input.size()) - 1;
-    std::vector<std::int16_t> output(size_t(std::llround(double(input.size()) / step)));
+    // Output sample n lies at input position n * from / to: a whole sample plus
+    // one of to / gcd fractions. The weights of each fraction are worked out
+    // once, for the input samples from `reach` before the whole one to `reach`
+    // after it.
+    // Rates with few common factors have too many fractions to table; their
+    // weights are worked out afresh for every output sample.
+    const auto reach = qint64(std::ceil(halfWidth));
+    const auto taps = size_t(2 * reach);
+    const qint64 step = std::gcd(from, to);
+    const qint64 fractions = to / step;
+    const bool tabled = size_t(fractions) * taps <= MaxTabledWeights;
+    std::vector<double> weights(tabled ? size_t(fractions) * taps : taps);
+    const auto fill = [&](double* into, double offset) {
+        for (size_t tap = 0; tap < taps; ++tap)
+            into[tap] = weight(offset - double(qint64(tap) - reach + 1));
+    };
+    for (qint64 fraction = 0; tabled && fraction < fractions; ++fraction)
+        fill(&weights[size_t(fraction) * taps], double(fraction * step) / to);
+
+    const auto length = qint64(input.size());
+    std::vector<std::int16_t> output(size_t(std::llround(double(length) * to / from)));
     for (size_t n = 0; n < output.size(); ++n) {
-        const double t = double(n) * step;
-        const qint64 begin = std::max<qint64>(0, qint64(std::ceil(t - halfWidth)));
-        const qint64 end = std::min<qint64>(last, qint64(std::floor(t + halfWidth)));
+        const qint64 position = qint64(n) * from;
+        const qint64 whole = position / to;
+        const double* w = weights.data();
+        if (tabled)
+            w += size_t((position % to) / step) * taps;
+        else
+            fill(weights.data(), double(position % to) / to);
+        const qint64 first = whole - reach + 1;
         double sum = 0;
-        for (qint64 k = begin; k <= end; ++k) {
-            const double position = std::abs(t - double(k)) * TableSteps;
-            const auto index = size_t(position);
-            const double weight =
-                kernel[index] + (kernel[index + 1] - kernel[index]) * (position - double(index));
-            sum += input[size_t(k)] * weight;
-        }
+        for (qint64 k = std::max<qint64>(first, 0); k < std::min(first + qint64(taps), length); ++k)
+            sum += input[size_t(k)] * w[k - first];
         output[n] = ToSample(sum);
     }
     return output;

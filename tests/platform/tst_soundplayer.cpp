@@ -321,6 +321,8 @@ private slots:
         QTest::newRow("11025 Hz, image above 5.5 kHz") << 11025 << 3000.0 << 8025.0 << true;
         QTest::newRow("48000 Hz, alias of a tone above 22 kHz") << 48000 << 23000.0 << 21100.0
                                                                  << false;
+        // Too few common factors with 44,100 for a table of every fraction.
+        QTest::newRow("22051 Hz, image above 11 kHz") << 22051 << 5000.0 << 17051.0 << true;
     }
     void convertsWithoutImagesOrAliases()
     {
