@@ -180,9 +180,10 @@ std::optional<std::vector<std::int16_t>> DecodeWave(const QString& path, int rat
     if (!QFileInfo(path).isFile())
         return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes)
         return std::nullopt;
-    const QByteArray bytes = file.read(MaxFileBytes);
+    // Reading with a limit would set aside the whole limit first.
+    const QByteArray bytes = file.readAll();
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || QByteArrayView(bytes).sliced(8, 4) != "WAVE")
         return std::nullopt;
 
