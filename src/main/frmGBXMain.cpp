@@ -110,9 +110,6 @@ frmGBXMain::frmGBXMain(QWidget* parent) : QMainWindow(parent)
     createTimer();
     GBXMast::AttachMainWindow(*this);
     Form_Load();
-    // Decoding starts once the event loop runs, so the first paint does not
-    // wait for it, and is done before the first click needs it.
-    QTimer::singleShot(0, this, &frmGBXMain::PreloadSounds);
 }
 
 void frmGBXMain::createMenu()
@@ -255,6 +252,13 @@ void frmGBXMain::SoundPause()
 
 bool frmGBXMain::eventFilter(QObject* watched, QEvent* event)
 {
+    // Loading the sound engine and decoding start once the window is painted,
+    // so the first paint does not wait for them, and are done before the first
+    // click needs them.
+    if (event->type() == QEvent::Paint && !SoundsPreloading) {
+        SoundsPreloading = true;
+        QTimer::singleShot(0, this, &frmGBXMain::PreloadSounds);
+    }
     if (event->type() == QEvent::MouseMove) {
         const auto index = std::find(cmdSnds.begin(), cmdSnds.end(), watched) - cmdSnds.begin();
         if (index < ButtonCount)

@@ -48,4 +48,5 @@ private:
 
     std::array<QPushButton*, ButtonCount> cmdSnds{};
     QTimer* Timer1 = nullptr;
+    bool SoundsPreloading = false;
 };

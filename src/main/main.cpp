@@ -1,5 +1,6 @@
 #include "about/frmAbout.h"
 #include "frmGBXMain.h"
+#include "platform/Desktop.h"
 #include "platform/Forms.h"
 #include "platform/WindowSystem.h"
 #include "settings/frmConfig.h"
@@ -8,12 +9,19 @@
 #include <QCommandLineParser>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace {
 
 constexpr int ExitUsage = 2;
+
+// Closing the audio device waits for the sound server's next request for data:
+// a few milliseconds from a sound card, never from a stopped server. Exit
+// waits this long at most.
+constexpr std::chrono::milliseconds SoundCloseLimit{200};
 
 struct QtOption {
     const char* name;
@@ -127,5 +135,12 @@ int main(int argc, char* argv[])
     QObject::connect(window, &frmGBXMain::aboutRequested, [] { platform::ShowForm<frmAbout>(); });
     const int exitCode = QApplication::exec();
     platform::UnloadAll();
+    if (!platform::TheDesktop().Sounds().Close(SoundCloseLimit)) {
+        // The settings are saved and the windows gone; the player's thread is
+        // inside the sound server's library and must not run on while the
+        // process takes itself apart around it.
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
     return exitCode;
 }

@@ -1,19 +1,19 @@
 #include "SdlSoundPlayer.h"
 
 #include "Application.h"
+#include "AudioOutput.h"
+#include "WaveFile.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-#include <alsa/asoundlib.h>
-
-#include <QFile>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
 #include <QStringList>
 
-#include <climits>
 #include <condition_variable>
-#include <cstring>
+#include <cstdint>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -22,83 +22,35 @@ namespace platform {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Samples = std::vector<std::int16_t>;
 
-// Every sound is converted to the device's format once, when it is decoded,
-// so a reopened device plays the same data and the mixer never converts.
-constexpr int Rate = 44100;
-constexpr SDL_AudioFormat Format = AUDIO_S16SYS;
-constexpr int Channels = 1;
-constexpr int BytesPerSecond = Rate * Channels * 2;
+// Only for a player that was never closed: the program closes its own at exit
+// with a much shorter bound.
+constexpr std::chrono::milliseconds DestructionLimit{2000};
 
-// About 12 ms: a sound starts promptly and still never drops out.
-constexpr int BufferFrames = 512;
-
-// The one mixing channel: starting a sound on it replaces the one playing.
-constexpr int Channel = 0;
-
-// SDL keeps at most this many devices open, numbered from 1.
-constexpr SDL_AudioDeviceID MaxDeviceId = 16;
-
-// A sound in the device's format, ready for the mixer.
-struct DecodedSound {
-    std::vector<Uint8> samples;
-    Mix_Chunk chunk{};  // points into samples; the mixer never frees it
-    Clock::duration length{};
-};
-
-std::unique_ptr<DecodedSound> Decode(const QString& path)
+Clock::duration Length(const Samples& sound)
 {
-    SDL_AudioSpec spec{};
-    Uint8* data = nullptr;
-    Uint32 size = 0;
-    if (!SDL_LoadWAV(QFile::encodeName(path).constData(), &spec, &data, &size))
-        return nullptr;
-    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wave(data, &SDL_FreeWAV);
-
-    // SDL_AudioCVT rather than SDL_AudioStream: the stream's flush drops the
-    // resampler's last few milliseconds.
-    SDL_AudioCVT cvt{};
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, int(spec.freq), Format, Channels,
-                          Rate) < 0 ||
-        size == 0 || size > INT_MAX / Uint32(cvt.len_mult))
-        return nullptr;
-    auto sound = std::make_unique<DecodedSound>();
-    sound->samples.resize(size_t(size) * size_t(cvt.len_mult));
-    std::memcpy(sound->samples.data(), data, size);
-    cvt.buf = sound->samples.data();
-    cvt.len = int(size);
-    if (SDL_ConvertAudio(&cvt) != 0 || cvt.len_cvt <= 0)
-        return nullptr;
-    sound->samples.resize(size_t(cvt.len_cvt));
-    sound->chunk = {0, sound->samples.data(), Uint32(cvt.len_cvt), MIX_MAX_VOLUME};
-    sound->length = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(double(cvt.len_cvt) / BytesPerSecond));
-    return sound;
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(double(sound.size()) / OutputRate));
 }
-
-// The mixer keeps its device's id to itself. It is the only device this
-// process opens, so the device works while some device plays; one whose sound
-// server went away reports itself stopped.
-bool MixerDeviceWorks()
-{
-    for (SDL_AudioDeviceID id = 1; id <= MaxDeviceId; ++id) {
-        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING)
-            return true;
-    }
-    return false;
-}
-
-// Without a sound server SDL falls back to ALSA, which prints its own
-// configuration errors at every attempt; the player says it once instead.
-void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 }  // namespace
 
-// Everything SDL happens on the engine's own thread; the caller's side only
-// leaves requests for it.
-class SdlSoundPlayer::Engine {
+// Everything audio happens on the engine's own thread; the caller's side only
+// leaves requests for it. The thread shares the engine, so that one left behind
+// at exit still has it for as long as it runs.
+class SdlSoundPlayer::Engine : public std::enable_shared_from_this<Engine> {
 public:
-    explicit Engine(std::chrono::milliseconds linger) : linger_(linger) {}
+    Engine(std::chrono::milliseconds linger, QString module)
+        : linger_(linger), module_(std::move(module))
+    {
+    }
+
+    void launch()
+    {
+        thread_ = std::jthread(
+            [self = shared_from_this()](const std::stop_token& stop) { self->run(stop); });
+    }
 
     void play(const QString& path)
     {
@@ -118,13 +70,29 @@ public:
         wake_.notify_one();
     }
 
+    // Asks the thread to end and waits for it, at most `limit`.
+    bool finish(std::chrono::milliseconds limit)
+    {
+        thread_.request_stop();
+        std::unique_lock lock(mutex_);
+        if (!finishedChanged_.wait_for(lock, limit, [this] { return finished_; }))
+            return false;
+        lock.unlock();
+        thread_.join();
+        return true;
+    }
+
+    // For a thread stuck in the sound server's client library: it goes on
+    // alone, and the engine ends with it.
+    void abandon() { thread_.detach(); }
+
 private:
     void run(const std::stop_token& stop);
     void start(const QString& path);
-    DecodedSound* decoded(const QString& path);
+    const Samples* decoded(const QString& path);
+    AudioOutput* output();
     bool openDevice();
     void closeDevice();
-    void reportFailure();
 
     const std::chrono::milliseconds linger_;
 
@@ -132,24 +100,23 @@ private:
     std::condition_variable_any wake_;
     std::optional<QString> pendingPlay_;
     QStringList pendingPreloads_;
+    std::condition_variable finishedChanged_;
+    bool finished_ = false;
 
     // Touched by the engine's thread only.
-    std::unordered_map<QString, std::unique_ptr<DecodedSound>> sounds_;  // null: undecodable
+    std::unordered_map<QString, std::optional<Samples>> sounds_;  // nullopt: undecodable
+    QLibrary module_;
+    bool moduleTried_ = false;
+    std::unique_ptr<AudioOutput> output_;
     bool deviceOpen_ = false;
     Clock::time_point closeAt_;
     bool failureReported_ = false;
 
-    std::jthread thread_{[this](const std::stop_token& stop) { run(stop); }};  // last: starts last
+    std::jthread thread_;
 };
 
 void SdlSoundPlayer::Engine::run(const std::stop_token& stop)
 {
-    snd_lib_error_set_handler(&IgnoreAlsaError);
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, AppTitle().toUtf8().constData());
-    // Opening audio starts SDL's event subsystem too, whose handlers would swallow
-    // SIGINT and SIGTERM for as long as the device is open.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-
     std::unique_lock lock(mutex_);
     const auto hasWork = [this] { return pendingPlay_ || !pendingPreloads_.isEmpty(); };
     while (!stop.stop_requested()) {
@@ -167,8 +134,12 @@ void SdlSoundPlayer::Engine::run(const std::stop_token& stop)
             start(path);
         } else if (!pendingPreloads_.isEmpty()) {
             const QString path = pendingPreloads_.takeFirst();
+            const bool lastOne = pendingPreloads_.isEmpty();
             lock.unlock();
             decoded(path);
+            // Readiness includes the module, so that the first click only opens the device.
+            if (lastOne)
+                output();
         } else if (deviceOpen_ && Clock::now() >= closeAt_) {
             lock.unlock();
             closeDevice();
@@ -178,86 +149,123 @@ void SdlSoundPlayer::Engine::run(const std::stop_token& stop)
     }
     lock.unlock();
     closeDevice();
-    SDL_TLSCleanup();  // SDL keeps its error text per thread, and this one is not its own
+    output_.reset();
+
+    lock.lock();
+    finished_ = true;
+    lock.unlock();
+    finishedChanged_.notify_all();
 }
 
 void SdlSoundPlayer::Engine::start(const QString& path)
 {
-    DecodedSound* sound = path.isEmpty() ? nullptr : decoded(path);
+    const Samples* sound = path.isEmpty() ? nullptr : decoded(path);
     if (!sound) {
         if (deviceOpen_) {
-            Mix_HaltChannel(Channel);
+            output_->play({});
             closeAt_ = Clock::now() + linger_;
         }
         return;
     }
     if (!openDevice())
         return;
-    Mix_PlayChannel(Channel, &sound->chunk, 0);
-    closeAt_ = Clock::now() + sound->length + linger_;
+    output_->play(*sound);
+    closeAt_ = Clock::now() + Length(*sound) + linger_;
 }
 
-DecodedSound* SdlSoundPlayer::Engine::decoded(const QString& path)
+const Samples* SdlSoundPlayer::Engine::decoded(const QString& path)
 {
     auto known = sounds_.find(path);
-    if (known == sounds_.end())
-        known = sounds_.emplace(path, Decode(path)).first;
-    return known->second.get();
+    if (known == sounds_.end()) {
+        std::optional<Samples> samples = DecodeWave(path, OutputRate);
+        if (samples && samples->empty())
+            samples.reset();
+        known = sounds_.emplace(path, std::move(samples)).first;
+    }
+    return known->second ? &*known->second : nullptr;
+}
+
+// Loaded once, at the first need; a module that cannot be loaded is said once
+// and leaves the program silent.
+AudioOutput* SdlSoundPlayer::Engine::output()
+{
+    if (output_ || std::exchange(moduleTried_, true))
+        return output_.get();
+    const auto create =
+        reinterpret_cast<GbxCreateAudioOutput>(module_.resolve(GbxCreateAudioOutputSymbol));
+    if (!create) {
+        qWarning("%s: no sound, since the sound module could not be loaded: %s",
+                 qPrintable(AppTitle()), qPrintable(module_.errorString()));
+        return nullptr;
+    }
+    output_.reset(create(AppTitle().toUtf8().constData()));
+    return output_.get();
 }
 
 bool SdlSoundPlayer::Engine::openDevice()
 {
-    if (deviceOpen_ && MixerDeviceWorks())
-        return true;
-    closeDevice();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        reportFailure();
+    AudioOutput* device = output();
+    if (!device)
         return false;
+    std::string problem;
+    deviceOpen_ = device->open(problem);
+    if (!deviceOpen_ && !failureReported_) {
+        qWarning("%s: %s", qPrintable(AppTitle()), problem.c_str());
+        failureReported_ = true;
+    } else if (deviceOpen_) {
+        failureReported_ = false;
     }
-    if (Mix_OpenAudioDevice(Rate, Format, Channels, BufferFrames, nullptr, 0) != 0) {
-        reportFailure();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    Mix_AllocateChannels(1);
-    deviceOpen_ = true;
-    failureReported_ = false;
-    return true;
+    return deviceOpen_;
 }
 
 void SdlSoundPlayer::Engine::closeDevice()
 {
     if (!deviceOpen_)
         return;
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    output_->close();
     deviceOpen_ = false;
 }
 
-void SdlSoundPlayer::Engine::reportFailure()
+SdlSoundPlayer::SdlSoundPlayer(std::chrono::milliseconds linger, QString module)
+    : engine_(std::make_shared<Engine>(
+          linger, module.isEmpty()
+                      ? QDir(QCoreApplication::applicationDirPath()).filePath(ModuleFileName())
+                      : std::move(module)))
 {
-    if (!failureReported_) {
-        qWarning("%s: no sound until a sound server can be reached: %s", qPrintable(AppTitle()),
-                 SDL_GetError());
-    }
-    failureReported_ = true;
+    engine_->launch();
 }
 
-SdlSoundPlayer::SdlSoundPlayer(std::chrono::milliseconds linger)
-    : engine_(std::make_unique<Engine>(linger))
+SdlSoundPlayer::~SdlSoundPlayer()
 {
+    Close(DestructionLimit);
 }
 
-SdlSoundPlayer::~SdlSoundPlayer() = default;
+QString SdlSoundPlayer::ModuleFileName()
+{
+    return QStringLiteral(GBX_SOUND_MODULE);
+}
 
 void SdlSoundPlayer::Play(const QString& path)
 {
-    engine_->play(path);
+    if (engine_)
+        engine_->play(path);
 }
 
 void SdlSoundPlayer::Preload(const QString& path)
 {
-    engine_->preload(path);
+    if (engine_)
+        engine_->preload(path);
+}
+
+bool SdlSoundPlayer::Close(std::chrono::milliseconds limit)
+{
+    if (!engine_)
+        return true;
+    const bool finished = engine_->finish(limit);
+    if (!finished)
+        engine_->abandon();
+    engine_.reset();
+    return finished;
 }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 namespace platform {
 
 // Plays one sound file at a time in the background.
@@ -16,6 +18,16 @@ public:
     // Returns at once; prepares the file in the background so that a later
     // Play of the same path starts without delay.
     virtual void Preload(const QString& path) = 0;
+
+    // Stops the sound and ends the player's work, waiting at most `limit`.
+    // False when a sound server that does not answer holds the player longer:
+    // the process should then end without waiting for it. Play and Preload do
+    // nothing afterwards.
+    virtual bool Close(std::chrono::milliseconds limit)
+    {
+        (void)limit;
+        return true;
+    }
 };
 
 }  // namespace platform

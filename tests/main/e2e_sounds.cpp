@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTest>
 
@@ -57,6 +58,9 @@ private slots:
                     .has_value());
         m_program = m_programDir.filePath(QStringLiteral("grudgebox"));
         QVERIFY(QFile::copy(qEnvironmentVariable("GBX_PROGRAM"), m_program));
+        const QString module = QStringLiteral("gbx-sdl-audio.so");  // the player loads it from beside the program
+        QVERIFY(QFile::copy(QFileInfo(qEnvironmentVariable("GBX_PROGRAM")).dir().filePath(module),
+                            m_programDir.filePath(module)));
     }
 
     void init()
@@ -179,6 +183,10 @@ private slots:
         QTest::qWait(500);
         QVERIFY(m_run->isRunning());
         QCOMPARE(m_run->standardError().count(QStringLiteral("no sound")), 1);
+        // It names what is missing, not the sound library's last resort.
+        QVERIFY2(m_run->standardError().contains(u"no sound server (PulseAudio or PipeWire)") &&
+                     !m_run->standardError().contains(u"ALSA"),
+                 qPrintable(m_run->standardError()));
 
         m_desktop->mouseMove(buttonCentre(main, 5));
         QVERIFY(m_desktop->key(main, "alt+x"));

@@ -156,8 +156,8 @@ void TestPackage::dependenciesResolveOnThisSystem()
     QString error;
     const auto depends = tool("dpkg-deb", {"--field", m_deb, "Depends"}, &error);
     QVERIFY2(depends, qPrintable(error));
-    // Found by scanning the program's libraries, not written by hand.
-    QVERIFY2(depends->contains("libqt6widgets6") && depends->contains("libsdl2-mixer"),
+    // Found by scanning the program's libraries and its sound module, not written by hand.
+    QVERIFY2(depends->contains("libqt6widgets6") && depends->contains("libsdl2-2.0-0"),
              depends->constData());
     QVERIFY2(tool("apt-get", {"install", "--simulate", "--no-download", m_deb}, &error),
              qPrintable(error));

@@ -4,6 +4,7 @@
 #include "platform/SdlSoundPlayer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -12,9 +13,16 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <csignal>
+#include <limits>
 #include <numbers>
 #include <optional>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using Samples = QList<qint16>;
@@ -85,6 +93,69 @@ qsizetype FirstSound(const Samples& output)
     return sound - output.begin();
 }
 
+// From the first sound to the last, silences within included.
+Samples Played(const Samples& output)
+{
+    const qsizetype first = FirstSound(output);
+    qsizetype end = output.size();
+    while (end > first && output[end - 1] == 0)
+        --end;
+    return output.sliced(first, end - first);
+}
+
+// The first index at which two sequences differ; the shorter one's size if none.
+qsizetype Divergence(const Samples& a, const Samples& b)
+{
+    const auto [left, right] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return left - a.begin();
+}
+
+// A cut sound fades out over about 5 ms: not under 3 ms, or it clicks, and
+// over within 6 ms, or it is no cut.
+constexpr qsizetype FadeAtLeast = DeviceRate * 3 / 1000;
+constexpr qsizetype FadeAtMost = DeviceRate * 6 / 1000;
+
+// Whether `residue`, what is left of a cut sound, dies away as a fade does:
+// never growing by more than the sound's own slope, silent in the end.
+bool FadesOut(const Samples& residue, qint16 slope)
+{
+    for (qsizetype i = 1; i < residue.size(); ++i) {
+        if (std::abs(residue[i]) > std::abs(residue[i - 1]) + slope)
+            return false;
+    }
+    return !residue.isEmpty() && residue.last() == 0;
+}
+
+// The amplitude of the component at `frequency`, from a Hann-windowed stretch.
+double Amplitude(const Samples& samples, double frequency)
+{
+    double re = 0;
+    double im = 0;
+    double windowSum = 0;
+    const auto size = double(samples.size());
+    for (qsizetype i = 0; i < samples.size(); ++i) {
+        const auto at = double(i);
+        const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * at / size);
+        const double phase = 2 * std::numbers::pi * frequency * at / DeviceRate;
+        re += samples[i] * window * std::cos(phase);
+        im += samples[i] * window * std::sin(phase);
+        windowSum += window;
+    }
+    return 2 * std::hypot(re, im) / windowSum;
+}
+
+QByteArray Tone(int rate, double frequency, double seconds)
+{
+    QByteArray data;
+    for (int i = 0; i < int(rate * seconds); ++i) {
+        QByteArray sample(2, '\0');
+        const double value = 0.5 * std::sin(2 * std::numbers::pi * frequency * i / rate);
+        qToLittleEndian(qint16(std::lround(value * 32767)), sample.data());
+        data.append(sample);
+    }
+    return data;
+}
+
 // The stretches of sound between silences.
 QList<Samples> Sounds(const Samples& output)
 {
@@ -114,14 +185,30 @@ bool IsOpenHere(const QString& path)
 }
 
 std::atomic<int> NoSoundWarnings;
+QString LastNoSoundWarning;  // written before the count goes up
 QtMessageHandler PreviousHandler = nullptr;
 
 void CountNoSoundWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (type == QtWarningMsg && text.contains(QStringLiteral("no sound")))
+    if (type == QtWarningMsg && text.contains(QStringLiteral("no sound"))) {
+        LastNoSoundWarning = text;
         ++NoSoundWarnings;
+    }
     PreviousHandler(type, context, text);
 }
+
+// Counts the player's "no sound" warnings while it lives.
+class NoSoundCounter {
+public:
+    NoSoundCounter()
+    {
+        NoSoundWarnings = 0;
+        PreviousHandler = qInstallMessageHandler(CountNoSoundWarnings);
+    }
+    ~NoSoundCounter() { qInstallMessageHandler(PreviousHandler); }
+    NoSoundCounter(const NoSoundCounter&) = delete;
+    NoSoundCounter& operator=(const NoSoundCounter&) = delete;
+};
 
 }  // namespace
 
@@ -179,6 +266,7 @@ private slots:
         QTest::newRow("22050 Hz mono") << 22050 << 1 << 16;
         QTest::newRow("48000 Hz stereo") << 48000 << 2 << 16;
         QTest::newRow("11025 Hz 8-bit") << 11025 << 1 << 8;
+        QTest::newRow("8000 Hz 16-bit stereo") << 8000 << 2 << 16;
     }
     void playsOtherFormatsAtTheirOwnSpeedAndPitch()
     {
@@ -222,8 +310,47 @@ private slots:
         QVERIFY2(std::abs(pitch - Pitch) < 5, qPrintable(QString::number(pitch)));
     }
 
-    // A second sound cuts the first off and plays whole, with no gap; the same
-    // sound again starts from its beginning.
+    // A band-limited conversion: a tone keeps its level, and nothing of it
+    // shows where the simple converters leave images or aliases.
+    void convertsWithoutImagesOrAliases_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<double>("tone");
+        QTest::addColumn<double>("foreign");  // where an image or alias would fall
+        QTest::addColumn<bool>("audible");    // whether the tone lies in the device's band
+        QTest::newRow("22050 Hz, image above 11 kHz") << 22050 << 5000.0 << 17050.0 << true;
+        QTest::newRow("11025 Hz, image above 5.5 kHz") << 11025 << 3000.0 << 8025.0 << true;
+        QTest::newRow("48000 Hz, alias of a tone above 22 kHz") << 48000 << 23000.0 << 21100.0
+                                                                 << false;
+        // Too few common factors with 44,100 for a table of every fraction.
+        QTest::newRow("22051 Hz, image above 11 kHz") << 22051 << 5000.0 << 17051.0 << true;
+    }
+    void convertsWithoutImagesOrAliases()
+    {
+        QFETCH(int, rate);
+        QFETCH(double, tone);
+        QFETCH(double, foreign);
+        QFETCH(bool, audible);
+        const QString path = dir_.filePath(QStringLiteral("tone.010"));
+        WriteWave(path, Tone(rate, tone, 0.6), rate, 1, 16);
+
+        std::optional<platform::SdlSoundPlayer> player(std::in_place);
+        player->Play(path);
+        QVERIFY(waitForSound(qsizetype(DeviceRate * 0.5)));
+        player.reset();
+
+        const Samples output = ReadOutput(output_);
+        const Samples middle = output.sliced(FirstSound(output) + DeviceRate / 10, 16384);
+        constexpr double HalfScale = 0.5 * 32767;
+        const double level = Amplitude(middle, tone) / HalfScale;
+        const double stray = Amplitude(middle, foreign) / HalfScale;
+        QVERIFY2(audible ? std::abs(level - 1) < 0.05 : level < 1e-3, qPrintable(QString::number(level)));
+        QVERIFY2(stray < 3e-4, qPrintable(QString::number(20 * std::log10(stray)) + " dB"));
+    }
+
+    // A second sound cuts the first off and plays whole from where the first
+    // was, which fades out under it; the same sound again starts from its
+    // beginning.
     void aNewSoundReplacesTheOnePlaying_data()
     {
         QTest::addColumn<bool>("same");
@@ -245,20 +372,70 @@ private slots:
         QVERIFY(waitForSound(first.size() + second.size()));
         player.reset();
 
-        const QList<Samples> sounds = Sounds(ReadOutput(output_));
-        QCOMPARE(sounds.size(), 1);
-        const qsizetype cut = sounds[0].size() - second.size();
+        const Samples played = Played(ReadOutput(output_));
+        const qsizetype cut = played.size() - second.size();
         QVERIFY2(cut > 0 && cut < first.size(), qPrintable(QString::number(cut)));
-        QCOMPARE(sounds[0].first(cut), first.first(cut));
-        QCOMPARE(sounds[0].sliced(cut), second);
+        QCOMPARE(played.first(cut), first.first(cut));
+        QCOMPARE(played.sliced(cut + FadeAtMost), second.sliced(FadeAtMost));
+        Samples residue;
+        for (qsizetype i = 0; i < FadeAtMost; ++i)
+            residue << qint16(played[cut + i] - second[i]);
+        QVERIFY2(FadesOut(residue, 1), qPrintable(QString::number(residue.first())));
+        QVERIFY(residue[FadeAtLeast] != 0);
     }
 
+    // No jump at the cut, and the new sound as prompt as ever: within two of
+    // the device's old 512-frame buffers of being asked for. The disk driver
+    // writes in real time through a buffered file, so the time of asking is
+    // placed in the output by the clock, from where the first sound began. A
+    // busy machine can hold any thread up once: the best of three tries counts.
+    void theCutIsSmoothAndPrompt()
+    {
+        Samples steady = Ramp(8, 2000, 8);
+        steady << Samples(30000, 16000);
+        Samples tone;
+        for (int i = 0; i < 13200; ++i)  // whole cycles: the file itself ends quietly
+            tone << qint16(std::lround(8000 * std::sin(2 * std::numbers::pi * 441 * i / DeviceRate)));
+        const QString steadyPath = sound("steady.010", steady);
+        const QString tonePath = sound("tone.010", tone);
+
+        double leastLate = std::numeric_limits<double>::max();
+        for (int attempt = 0; attempt < 3 && leastLate > 1024; ++attempt) {
+            QFile::remove(output_);
+            std::optional<platform::SdlSoundPlayer> player(std::in_place);
+            player->Preload(steadyPath);
+            player->Preload(tonePath);
+            QTest::qWait(500);  // decoded, and the sound module loaded
+            QElapsedTimer clock;
+            clock.start();
+            player->Play(steadyPath);
+            QVERIFY(waitForSound(4000));
+            const double askedAt = double(clock.nsecsElapsed()) * 1e-9;
+            player->Play(tonePath);
+            QVERIFY(waitForSound(qsizetype(askedAt * DeviceRate) + tone.size() + 2048));
+            player.reset();
+
+            const Samples output = ReadOutput(output_);
+            const qsizetype start = FirstSound(output);
+            const qsizetype cut =
+                start + 2000 + Divergence(output.sliced(start + 2000), Samples(30000, 16000));
+            leastLate = std::min(leastLate, double(cut - start) - askedAt * DeviceRate);
+            int jump = 0;
+            for (qsizetype i = start + 1; i < output.size(); ++i)
+                jump = std::max(jump, std::abs(output[i] - output[i - 1]));
+            QVERIFY2(jump <= 1000, qPrintable(QString::number(jump)));
+        }
+        QVERIFY2(leastLate <= 1024, qPrintable(QStringLiteral("%1 frames late").arg(leastLate)));
+    }
+
+    // The sound fades out as it stops.
     void nothingPlayableOnlyStopsTheSound_data()
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("empty name") << QString();
         QTest::newRow("missing file") << QStringLiteral("gone.010");
         QTest::newRow("not a wave file") << QStringLiteral("text.010");
+        QTest::newRow("a directory") << QStringLiteral("folder.010");
     }
     void nothingPlayableOnlyStopsTheSound()
     {
@@ -267,6 +444,7 @@ private slots:
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("Not a sound at all, but a line of text.\n");
         text.close();
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("folder.010")));
         const Samples first = LongSound();
 
         std::optional<platform::SdlSoundPlayer> player(std::in_place);
@@ -276,10 +454,14 @@ private slots:
         QVERIFY(waitForSound(first.size() + 4000));
         player.reset();
 
-        const QList<Samples> sounds = Sounds(ReadOutput(output_));
-        QCOMPARE(sounds.size(), 1);
-        QVERIFY(sounds[0].size() < first.size());
-        QCOMPARE(sounds[0], first.first(sounds[0].size()));
+        const Samples played = Played(ReadOutput(output_));
+        QVERIFY(played.size() < first.size());
+        const qsizetype cut = Divergence(played, first);
+        QVERIFY2(played.size() - cut >= FadeAtLeast && played.size() - cut <= FadeAtMost,
+                 qPrintable(QStringLiteral("%1 of %2").arg(cut).arg(played.size())));
+        Samples residue = played.sliced(cut);
+        residue << 0;
+        QVERIFY(FadesOut(residue, 1));
     }
 
     void decodesEachFileOnce()
@@ -348,18 +530,16 @@ private slots:
         QTemporaryDir nowhere;
         qputenv("SDL_AUDIODRIVER", "pulseaudio");
         qputenv("PULSE_SERVER", QFile::encodeName("unix:" + nowhere.filePath("no-server")));
-        NoSoundWarnings = 0;
-        PreviousHandler = qInstallMessageHandler(CountNoSoundWarnings);
-        const auto restore = qScopeGuard([] {
-            qInstallMessageHandler(PreviousHandler);
-            qunsetenv("PULSE_SERVER");
-        });
+        const NoSoundCounter counter;
+        const auto restore = qScopeGuard([] { qunsetenv("PULSE_SERVER"); });
 
         const Samples bang = Ramp(1000, 4000, 5);
         const QString path = sound("bang.010", bang);
         std::optional<platform::SdlSoundPlayer> player(std::in_place);
         player->Play(path);
         QTRY_COMPARE_WITH_TIMEOUT(NoSoundWarnings.load(), 1, 20000);
+        QVERIFY2(LastNoSoundWarning.contains(u"no sound server (PulseAudio or PipeWire)"),
+                 qPrintable(LastNoSoundWarning));
         for (int click = 0; click < 3; ++click) {
             player->Play(path);
             QTest::qWait(100);
@@ -372,6 +552,57 @@ private slots:
         player.reset();
         QCOMPARE(Sounds(ReadOutput(output_)), QList<Samples>{bang});
         QCOMPARE(NoSoundWarnings.load(), 1);
+    }
+
+    // Without its sound module the player is silent, says so once and never
+    // touches a device.
+    void withoutItsModuleItIsSilent()
+    {
+        const NoSoundCounter counter;
+        const QString path = sound("bang.010", Ramp(1000, 4000, 5));
+        std::optional<platform::SdlSoundPlayer> player(
+            std::in_place, platform::SdlSoundPlayer::DefaultLinger,
+            dir_.filePath(platform::SdlSoundPlayer::ModuleFileName()));
+        for (int click = 0; click < 3; ++click) {
+            player->Play(path);
+            QTest::qWait(100);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(NoSoundWarnings.load(), 1, 20000);
+        QVERIFY2(LastNoSoundWarning.contains(u"sound module"), qPrintable(LastNoSoundWarning));
+        player.reset();
+        QCOMPARE(NoSoundWarnings.load(), 1);
+        QVERIFY(!QFile::exists(output_));
+    }
+
+    // A sound server that takes the connection and never answers holds the
+    // player's thread for libpulse's 30 s; closing gives up on it in time, and
+    // the player is quiet afterwards.
+    void closingLeavesAServerThatDoesNotAnswer()
+    {
+        const QByteArray socketPath = QFile::encodeName(dir_.filePath(QStringLiteral("native")));
+        const int silent = socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(silent >= 0);
+        const auto closeSocket = qScopeGuard([silent] { close(silent); });
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(socketPath.size()) < sizeof(address.sun_path));
+        std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+        QCOMPARE(bind(silent, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+        QCOMPARE(listen(silent, 4), 0);
+        qputenv("SDL_AUDIODRIVER", "pulseaudio");
+        qputenv("PULSE_SERVER", "unix:" + socketPath);
+        const auto restore = qScopeGuard([] { qunsetenv("PULSE_SERVER"); });
+
+        platform::SdlSoundPlayer player;
+        player.Play(sound("bang.010", Ramp(1000, 4000, 5)));
+        pollfd connecting{silent, POLLIN, 0};
+        QCOMPARE(poll(&connecting, 1, 20000), 1);  // the player is in the server's hands
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!player.Close(300ms));
+        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        player.Play(sound("second.010", Ramp(1000, 4000, 5)));
+        QVERIFY(player.Close(0ms));
     }
 };
 

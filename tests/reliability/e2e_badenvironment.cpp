@@ -103,6 +103,8 @@ private slots:
         QVERIFY(QDir().mkpath(programDir));
         const QString copy = QDir(programDir).filePath(QStringLiteral("grudgebox"));
         QVERIFY(QFile::copy(qEnvironmentVariable("GBX_PROGRAM"), copy));
+        const QString module = QStringLiteral("gbx-sdl-audio.so");  // the sound module
+        QVERIFY(QFile::copy(QDir(built).filePath(module), QDir(programDir).filePath(module)));
         for (const int number : kept) {
             const QString name = QStringLiteral("gbx%1.010").arg(number);
             QVERIFY(QFile::copy(QDir(built).filePath(name), QDir(programDir).filePath(name)));

@@ -66,6 +66,9 @@ private slots:
     {
         m_window = platform::ShowForm<frmGBXMain>();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        // Decoding and loading the sound engine start once the window is painted:
+        // let them end first, or a file they hold open counts as piled up.
+        QTest::qWait(2000);
         // The sounds lie beside the test, as beside the program.
         QVERIFY(QFile::exists(QDir(GBXMast::AppState.AppDir).filePath("gbx20.010")));
         // The test ticks the timer itself.

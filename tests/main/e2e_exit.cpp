@@ -1,0 +1,108 @@
+// Exit ends the real program at once, whatever the sound server does: gone, idle,
+// just played, or stopped (SIGSTOP) while the device is open or being opened.
+#include "E2E.h"
+#include "Session.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+#include <csignal>
+
+using namespace gbx::e2e;
+
+namespace {
+
+// Generous: the point is that nothing waits on the sound server, which takes
+// libpulse's 30 s time-out or, with the device open, forever.
+constexpr auto ExitBound = 3s;
+
+constexpr int Dynamite = 0;
+
+enum class Server { Running, StoppedBeforeTheClick, StoppedWhilePlaying, StoppedAfterTheSound };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Server)
+
+class TestExitEndToEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_services.load({Service::X11, Service::Pulse}),
+                 qPrintable(m_services.errorString()));
+        // gbx-services records "PID STARTTIME" of the server it started.
+        QFile pidFile(qEnvironmentVariable("GBX_SERVICES_DIR") +
+                      QStringLiteral("/pulse/pulseaudio.pid"));
+        QVERIFY2(pidFile.open(QIODevice::ReadOnly), qPrintable(pidFile.fileName()));
+        m_server = pidFile.readAll().split(' ').value(0).toInt();
+        QVERIFY(m_server > 0);
+    }
+
+    void exitEndsTheProcessAtOnce_data()
+    {
+        QTest::addColumn<Server>("server");
+        QTest::addColumn<bool>("click");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("idle") << Server::Running << false << "alt+x" << true;
+        QTest::newRow("right after a sound") << Server::Running << true << "alt+x" << true;
+        QTest::newRow("server stopped, then a click")
+            << Server::StoppedBeforeTheClick << true << "alt+x" << true;
+        QTest::newRow("server stopped while a sound plays")
+            << Server::StoppedWhilePlaying << true << "alt+x" << true;
+        QTest::newRow("server stopped after the sound, device open")
+            << Server::StoppedAfterTheSound << true << "alt+x" << true;
+        // The frame's close ends the program too, as the last window, and saves nothing.
+        QTest::newRow("closed by its frame, server stopped while a sound plays")
+            << Server::StoppedWhilePlaying << true << "alt+F4" << false;
+    }
+    void exitEndsTheProcessAtOnce()
+    {
+        QFETCH(Server, server);
+        QFETCH(bool, click);
+        QFETCH(QString, keys);
+        QFETCH(bool, saved);
+        Session session(m_services);
+        const auto main = session.startMain();
+        QVERIFY2(main, qPrintable(session.errorString()));
+        QTest::qWait(1000);  // the sounds are ready
+        const auto resume = qScopeGuard([this] { ::kill(m_server, SIGCONT); });
+
+        if (server == Server::StoppedBeforeTheClick)
+            QCOMPARE(::kill(m_server, SIGSTOP), 0);
+        if (click) {
+            const auto button = session.buttonCentre(*main, Dynamite);
+            QVERIFY2(button && session.desktop().clickAt(*button),
+                     qPrintable(session.desktop().errorString()));
+        }
+        if (server == Server::StoppedWhilePlaying) {
+            QTest::qWait(300);
+            QCOMPARE(::kill(m_server, SIGSTOP), 0);
+        } else if (server == Server::StoppedAfterTheSound) {
+            QTest::qWait(2500);  // past the end of the sound, inside the device's linger
+            QCOMPARE(::kill(m_server, SIGSTOP), 0);
+        }
+        QTest::qWait(300);
+
+        QElapsedTimer timer;
+        timer.start();
+        // Through the window manager, which takes Alt+F4 for itself.
+        QVERIFY2(session.desktop().activate(*main) && session.desktop().key(keys),
+                 qPrintable(session.desktop().errorString()));
+        const std::optional<int> code = session.program().waitForExit(ExitBound);
+        QVERIFY2(code == 0, qPrintable(QStringLiteral("after %1 ms: %2")
+                                           .arg(timer.elapsed())
+                                           .arg(session.describe())));
+        QCOMPARE(session.settings() != "<missing>", saved);
+    }
+
+private:
+    Services m_services;
+    pid_t m_server = 0;
+};
+
+QTEST_GUILESS_MAIN(TestExitEndToEnd)
+#include "e2e_exit.moc"
