@@ -40,8 +40,13 @@ void Fail(const std::string& why)
 }
 
 pid_t Start(const std::string& program, const fs::path& directory,
+            const std::vector<std::string>& arguments,
             const std::vector<std::string>& extraEnvironment)
 {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid < 0)
         Fail("cannot fork");
@@ -53,7 +58,7 @@ pid_t Start(const std::string& program, const fs::path& directory,
             _exit(126);
         for (const std::string& assignment : extraEnvironment)
             putenv(const_cast<char*>(assignment.c_str()));  // the child execs at once
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     return pid;
@@ -269,6 +274,18 @@ Clock::time_point Display::Send()
     return sent;
 }
 
+void Display::Focus(xcb_window_t window)
+{
+    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
+}
+
+void Display::Approach(xcb_window_t window, int x, int y)
+{
+    Focus(window);
+    FakeInput(XCB_MOTION_NOTIFY, 0, x, y);
+    Send();
+}
+
 Clock::time_point Display::Click(int x, int y)
 {
     FakeInput(XCB_MOTION_NOTIFY, 0, x, y);
@@ -302,9 +319,8 @@ Clock::time_point Display::PressAlt(xcb_window_t window, char letter)
 {
     const xcb_keycode_t alt = KeyCode(AltSymbol);
     const xcb_keycode_t key = KeyCode(static_cast<xcb_keysym_t>(letter));
-    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
-    // The focus change is through before the keys come.
-    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    Focus(window);
+    Send();  // the focus change is through before the keys come
     FakeInput(XCB_KEY_PRESS, alt);
     FakeInput(XCB_KEY_PRESS, key);
     FakeInput(XCB_KEY_RELEASE, key);

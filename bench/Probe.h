@@ -21,6 +21,7 @@ using Clock = std::chrono::steady_clock;
 // Starts the program in that directory with its output thrown away. extraEnvironment holds
 // NAME=VALUE lines that replace the inherited ones.
 pid_t Start(const std::string& program, const std::filesystem::path& directory,
+            const std::vector<std::string>& arguments = {},
             const std::vector<std::string>& extraEnvironment = {});
 
 // CPU time of every thread the process has had, in seconds (clock ticks).
@@ -72,6 +73,10 @@ public:
 
     Rect Geometry(xcb_window_t window);
 
+    // Gives the window the keyboard focus, as a click on it would, and moves the pointer there;
+    // returns once the X server has handled it.
+    void Approach(xcb_window_t window, int x, int y);
+
     // Moves the pointer there, presses and releases the first button. Returns once the X server
     // has handled it, with the moment the request left.
     Clock::time_point Click(int x, int y);
@@ -81,6 +86,7 @@ public:
     Clock::time_point PressAlt(xcb_window_t window, char letter);
 
 private:
+    void Focus(xcb_window_t window);
     template <class Done>
     std::optional<Clock::time_point> WaitFor(Clock::time_point deadline, Done done);
     void Watch(const xcb_generic_event_t& event);

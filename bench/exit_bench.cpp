@@ -78,7 +78,7 @@ public:
         if (server == Server::Missing)
             environment.push_back("PULSE_SERVER=unix:" + (work_ / "no-server").string());
         const auto started = Clock::now();
-        const pid_t pid = Start(program_, work_, environment);
+        const pid_t pid = Start(program_, work_, {}, environment);
         const auto painted = display_.WaitForFirstPaint(pid, started + 20s);
         if (!painted) {
             EndAndPeakMemory(pid);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Click-to-sink latency of the program against a raw PulseAudio client, and the CPU used while
+# Click-to-sink latency of the program against a plain window whose button plays the same file
+# through a raw PulseAudio client, and the CPU used while
 # the audio device stays open (see sound_bench.cpp).
 #
 # usage: bench/sound.sh [--quick]   (--quick: 3 rounds instead of 10)
@@ -11,4 +12,5 @@ rounds=10
 [[ ${1:-} != --quick ]] || rounds=3
 build_tools
 start_services
-env -i "${environment[@]}" "$tools/sound_bench" "$build/grudgebox" "$(sound_server_pid)" "$rounds"
+env -i "${environment[@]}" "$tools/sound_bench" "$build/grudgebox" "$tools/click_floor" \
+    "$(sound_server_pid)" "$rounds"

@@ -1,13 +1,16 @@
 // Sound figures of the program on the X display in DISPLAY and the sound server that PULSE_SERVER
 // names (its default sink a null sink), measured from outside: the time from a click on a sound
 // button to the first sample of the sound at the sink, with the audio device closed (a click
-// after a pause) and still open (a click soon after another sound), against a raw PulseAudio
-// client that connects and plays the same file; and the CPU that the program and the sound
-// server use while the device stays open after a sound. Each round takes one of each, so every
-// ratio compares figures taken side by side; the median of the ratios is printed.
+// after a pause) and still open (a click soon after another sound), and the CPU that the
+// program and the sound server use while the device stays open after a sound.
+// The floor is a click on the same button of a window with the same widgets that plays the file
+// through a raw PulseAudio client (click_floor): the pointer's way to the button is in both.
+// A raw client started here, with no window, shows what that way costs. Each round takes one of
+// each, so every ratio compares figures taken side by side; the median of the ratios is printed.
 //
-// usage: sound_bench PROGRAM SERVER_PID ROUNDS
+// usage: sound_bench PROGRAM CLICK_FLOOR SERVER_PID ROUNDS
 #include "Probe.h"
+#include "RawPlayback.h"
 #include "Stats.h"
 #include "Wav.h"
 
@@ -18,6 +21,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -116,44 +120,26 @@ private:
     std::jthread thread_;
 };
 
-// The floor: connect, make a stream with a buffer of two 512-frame periods, write the file's
-// samples as they are and let the server convert them. Returns the moment it began.
-Clock::time_point PlayWithPulseAudio(const Wav& wav)
+// The streams a process plays into the sound server: while the program's device is open, it has
+// one.
+int PlaybackStreams(pid_t pid)
 {
-    const Clock::time_point start = Clock::now();
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, wav.rate, static_cast<uint8_t>(wav.channels)};
-    const uint32_t buffer = 2 * 512 * 2 * wav.channels;
-    const pa_buffer_attr attr{uint32_t(-1), buffer, uint32_t(-1), uint32_t(-1), uint32_t(-1)};
-    int error = 0;
-    pa_simple* stream = pa_simple_new(nullptr, "sound_bench", PA_STREAM_PLAYBACK, nullptr,
-                                      "floor", &spec, nullptr, &attr, &error);
-    if (!stream)
-        FailPulse("cannot play", error);
-    if (pa_simple_write(stream, wav.samples.data(), wav.samples.size(), &error) < 0 ||
-        pa_simple_drain(stream, &error) < 0)
-        FailPulse("cannot play", error);
-    pa_simple_free(stream);
-    return start;
-}
-
-// Streams playing into the sound server: while the program's device is open it has one.
-int PlaybackStreams()
-{
-    FILE* pactl = popen("pactl list short sink-inputs", "r");
+    FILE* pactl = popen("pactl list sink-inputs", "r");
     if (!pactl)
         Fail("cannot run pactl");
-    int lines = 0;
-    for (int c; (c = std::fgetc(pactl)) != EOF;)
-        lines += c == '\n';
+    const std::string owner = "application.process.id = \"" + std::to_string(pid) + '"';
+    int streams = 0;
+    for (char line[512]; std::fgets(line, sizeof line, pactl);)
+        streams += std::strstr(line, owner.c_str()) != nullptr;
     if (pclose(pactl) != 0)
         Fail("pactl failed");
-    return lines;
+    return streams;
 }
 
-bool WaitForStreams(bool wanted, Clock::duration timeout)
+bool WaitForStreams(pid_t pid, bool wanted, Clock::duration timeout)
 {
     const auto deadline = Clock::now() + timeout;
-    while ((PlaybackStreams() > 0) != wanted) {
+    while ((PlaybackStreams(pid) > 0) != wanted) {
         if (Clock::now() > deadline)
             return false;
         std::this_thread::sleep_for(50ms);
@@ -161,18 +147,43 @@ bool WaitForStreams(bool wanted, Clock::duration timeout)
     return true;
 }
 
+struct Window {
+    pid_t pid = 0;
+    xcb_window_t id = 0;
+    int x = 0;  // the middle of the Punch button, on the screen
+    int y = 0;
+};
+
+Window StartWindow(Display& display, const fs::path& program, const fs::path& directory,
+                   const std::vector<std::string>& arguments)
+{
+    const auto started = Clock::now();
+    const pid_t pid = Start(program, directory, arguments);
+    const auto painted = display.WaitForFirstPaint(pid, started + 20s);
+    if (!painted) {
+        EndAndPeakMemory(pid);
+        Fail(program.string() + " drew nothing");
+    }
+    WaitUntilQuiet(pid, painted->at);
+    const Rect rect = display.Geometry(painted->window);
+    return {pid, painted->window, rect.x + ButtonPitch * PunchButton + ButtonPitch / 2,
+            rect.y + rect.height - ClientHeight + ClientHeight / 2};
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4)
-        Fail("usage: sound_bench PROGRAM SERVER_PID ROUNDS");
+    if (argc != 5)
+        Fail("usage: sound_bench PROGRAM CLICK_FLOOR SERVER_PID ROUNDS");
     const fs::path program = argv[1];
-    const pid_t server = std::atoi(argv[2]);
-    const int rounds = std::max(1, std::atoi(argv[3]));
-    const auto punch = ReadWav(program.parent_path() / PunchFile);
+    const fs::path clickFloor = argv[2];
+    const pid_t server = std::atoi(argv[3]);
+    const int rounds = std::max(1, std::atoi(argv[4]));
+    const fs::path punchPath = program.parent_path() / PunchFile;
+    const auto punch = ReadWav(punchPath);
     if (!punch)
-        Fail(std::string("cannot read ") + PunchFile + " beside the program");
+        Fail("cannot read " + punchPath.string());
     const auto soundLength = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(punch->Seconds()));
 
@@ -180,97 +191,104 @@ int main(int argc, char* argv[])
     fs::create_directories(work);
     std::ofstream(work / "GBX.stg", std::ios::binary) << "1500\r\n3000\r\n0\r\n0\r\n";
 
+    const auto watching = Clock::now();
     SinkWatcher sink;
     Display display;
-    const auto started = Clock::now();
-    const pid_t pid = Start(program, work);
-    const auto painted = display.WaitForFirstPaint(pid, started + 20s);
-    if (!painted) {
-        EndAndPeakMemory(pid);
-        Fail("the program drew nothing");
-    }
-    // Ready, and the sink watcher has data flowing (an idle null sink takes up to 2 s).
-    WaitUntilQuiet(pid, painted->at);
-    std::this_thread::sleep_for(std::max(Clock::duration(0), started + 2s - Clock::now()));
-    const Rect window = display.Geometry(painted->window);
-    const int x = window.x + ButtonPitch * PunchButton + ButtonPitch / 2;
-    const int y = window.y + window.height - ClientHeight + ClientHeight / 2;
+    // The program's window lies at 100,200 (its settings), the floor's well below it.
+    const Window gbx = StartWindow(display, program, work, {});
+    const Window floorWindow =
+        StartWindow(display, clickFloor, work, {punchPath.string(), "-qwindowgeometry", "+100+500"});
+    // An idle null sink takes up to 2 s to hand its first data to the watcher.
+    std::this_thread::sleep_until(watching + 2s);
 
-    const auto clickToSink = [&]() -> std::optional<double> {
+    const auto clickToSink = [&](const Window& window) -> std::optional<double> {
+        // The window has the focus and the pointer rests on the button, as when a user clicks
+        // in a window already in use; a click that focuses a window waits for the window manager.
+        display.Approach(window.id, window.x, window.y);
+        std::this_thread::sleep_for(100ms);
         sink.Arm();
-        const auto clicked = display.Click(x, y);
+        const auto clicked = display.Click(window.x, window.y);
         const auto onset = sink.Onset();
         if (!onset)
             return std::nullopt;
-        std::this_thread::sleep_for(*onset + soundLength + 300ms - Clock::now());
+        std::this_thread::sleep_until(*onset + soundLength + 300ms);
         return Milliseconds(*onset - clicked);
     };
-    const auto floor = [&]() -> std::optional<double> {
+    const auto rawClient = [&]() -> std::optional<double> {
         sink.Arm();
-        const auto began = PlayWithPulseAudio(*punch);
+        const auto began = Clock::now();
+        if (const auto problem = PlayWithPulseAudio(*punch, "sound_bench"))
+            Fail("the raw client cannot play: " + *problem);
         const auto onset = sink.Onset();
         return onset ? std::optional(Milliseconds(*onset - began)) : std::nullopt;
     };
 
-    const auto first = clickToSink();
-    const auto firstFloor = floor();
-    std::vector<double> closed, open, floors, closedRatio, openRatio;
+    const auto first = clickToSink(gbx);
+    const auto firstFloor = clickToSink(floorWindow);
+    std::vector<double> closed, open, floors, raw, closedRatio, openRatio, pathRatio;
+    std::vector<double> closedRawRatio, openRawRatio;
     double programCpu = 0, serverCpu = 0, openSeconds = 0;
     int missed = 0;
     for (int round = 0; round < rounds; ++round) {
-        if (!WaitForStreams(false, CloseTimeout))
+        if (!WaitForStreams(gbx.pid, false, CloseTimeout))
             Fail("the audio device stays open " + std::to_string(CloseTimeout.count()) +
-                        " s after a sound");
+                 " s after a sound");
         std::this_thread::sleep_for(500ms);
-        const auto closedClick = clickToSink();
-        if (!WaitForStreams(true, 0s)) {
-            ++missed;  // the device closed too soon after the sound for an open-device click
-            continue;
-        }
-        const double programBefore = ThreadCpuSeconds(pid);
+        const auto closedClick = clickToSink(gbx);
+        const double programBefore = ThreadCpuSeconds(gbx.pid);
         const double serverBefore = ThreadCpuSeconds(server);
         std::this_thread::sleep_for(OpenSpell);
-        const double programUsed = ThreadCpuSeconds(pid) - programBefore;
+        const double programUsed = ThreadCpuSeconds(gbx.pid) - programBefore;
         const double serverUsed = ThreadCpuSeconds(server) - serverBefore;
-        if (!WaitForStreams(true, 0s)) {
-            ++missed;
+        if (!WaitForStreams(gbx.pid, true, 0s)) {
+            ++missed;  // the device closed too soon after the sound for an open-device click
             continue;
         }
         programCpu += programUsed;
         serverCpu += serverUsed;
         openSeconds += std::chrono::duration<double>(OpenSpell).count();
-        const auto openClick = clickToSink();
-        const auto floorPlay = floor();
-        if (!closedClick || !openClick || !floorPlay) {
-            ++missed;
+        const auto openClick = clickToSink(gbx);
+        const auto floorClick = clickToSink(floorWindow);
+        const auto rawPlay = rawClient();
+        if (!closedClick || !openClick || !floorClick || !rawPlay) {
+            ++missed;  // a sound did not reach the sink
             continue;
         }
         closed.push_back(*closedClick);
         open.push_back(*openClick);
-        floors.push_back(*floorPlay);
-        closedRatio.push_back(*closedClick / *floorPlay);
-        openRatio.push_back(*openClick / *floorPlay);
+        floors.push_back(*floorClick);
+        raw.push_back(*rawPlay);
+        closedRatio.push_back(*closedClick / *floorClick);
+        openRatio.push_back(*openClick / *floorClick);
+        pathRatio.push_back(*floorClick / *rawPlay);
+        closedRawRatio.push_back(*closedClick / *rawPlay);
+        openRawRatio.push_back(*openClick / *rawPlay);
     }
-    EndAndPeakMemory(pid);
+    EndAndPeakMemory(gbx.pid);
+    EndAndPeakMemory(floorWindow.pid);
     fs::remove_all(work);
     if (!first || !firstFloor || closed.empty())
         Fail("no sound reached the sink");
 
-    Print("raw PulseAudio client to first sample (floor)", Median(floors), "ms");
+    Print("floor: click on a plain window playing through a raw client", Median(floors), "ms");
+    Print("raw PulseAudio client alone, no window", Median(raw), "ms");
+    Print("floor / raw client alone (the pointer's way to the button)", Median(pathRatio), "x");
     Print("first click after start-up to first sample", *first, "ms");
-    Print("first click / floor beside it", *first / *firstFloor, "x");
+    Print("first click / the floor's first click", *first / *firstFloor, "x");
     Print("click to first sample, device closed", Median(closed), "ms");
     Print("click to first sample, device closed / floor", Median(closedRatio), "x",
           AtMost(Median(closedRatio), 1.2));
+    Print("click to first sample, device closed / raw client alone", Median(closedRawRatio), "x");
     Print("click to first sample, device open", Median(open), "ms");
     Print("click to first sample, device open / floor", Median(openRatio), "x",
           AtMost(Median(openRatio), 1.2));
-    const double programShare = programCpu / openSeconds * 100;
+    Print("click to first sample, device open / raw client alone", Median(openRawRatio), "x");
+    const double programShare = openSeconds ? programCpu / openSeconds * 100 : 0;
     Print("idle CPU with the device open, grudgebox", programShare, "% of a core",
           AtMost(programShare, 0.5, "%"));
-    Print("idle CPU with the device open, sound server", serverCpu / openSeconds * 100,
-          "% of a core");
+    Print("idle CPU with the device open, sound server",
+          openSeconds ? serverCpu / openSeconds * 100 : 0, "% of a core");
     if (missed)
-        Print("rounds left out (device closed too soon or sound not heard)", missed, "");
+        Print("rounds left out (device closed too soon, or a sound not heard)", missed, "");
     return 0;
 }
