@@ -172,14 +172,17 @@ int main(int argc, char* argv[])
             gone.push_back(times.windowGone);
             ended.push_back(times.ended);
         }
-        // Every run, not only the median, must end in time.
-        const bool met = std::ranges::all_of(
-            ended, [](const auto& run) { return run && *run <= TargetMilliseconds; });
         std::printf("Exit to window gone, %s, median\t%s\tms\t\n", which.name,
                     Text(MedianOf(gone), cap).c_str());
-        std::printf("Exit to process end, %s, median\t%s\tms\t<= %.0f ms every run: %s\n",
+        // Every run, not only the median, must end in time.
+        double worst = 0;
+        for (const auto& run : ended)
+            worst = std::max(worst, run.value_or(std::numeric_limits<double>::infinity()));
+        const bool met = worst <= TargetMilliseconds;
+        std::printf("Exit to process end, %s, median\t%s\tms\t<= %.0f ms every run: %s "
+                    "(slowest %s)\n",
                     which.name, Text(MedianOf(ended), cap).c_str(), TargetMilliseconds,
-                    met ? "met" : "missed");
+                    met ? "met" : "missed", Text(worst, cap).c_str());
     }
     return 0;
 }
