@@ -1,0 +1,104 @@
+// What the bench tools share: starting a program on the private display and watching it from
+// outside, with no help from the program itself. Windows are seen through the X Damage extension,
+// the user's pointer and keys are faked through XTest, CPU time and memory come from the kernel.
+#pragma once
+
+#include <sys/types.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void Fail(const std::string& why);
+
+// Starts the program in that directory with its output thrown away. extraEnvironment holds
+// NAME=VALUE lines that replace the inherited ones.
+pid_t Start(const std::string& program, const std::filesystem::path& directory,
+            const std::vector<std::string>& arguments = {},
+            const std::vector<std::string>& extraEnvironment = {});
+
+// CPU time of every thread the process has had, in seconds (clock ticks).
+double CpuSeconds(pid_t pid);
+
+// CPU time of the threads alive now, in seconds, to the nanosecond.
+double ThreadCpuSeconds(pid_t pid);
+
+// The last moment the process was busy, once it has stayed quiet for 300 ms after `since`.
+Clock::time_point WaitUntilQuiet(pid_t pid, Clock::time_point since);
+
+// Ends the process with SIGKILL (a program may hold other signals for a while) and returns its
+// peak resident memory in MiB.
+double EndAndPeakMemory(pid_t pid);
+
+struct Ending {
+    Clock::time_point at;
+    int status = 0;  // as waitpid gives it
+};
+
+// When and how the process ended, or nothing if it still runs at the deadline.
+std::optional<Ending> WaitForEnd(pid_t pid, Clock::time_point deadline);
+
+struct Paint {
+    Clock::time_point at;
+    xcb_window_t window = 0;
+};
+
+struct Rect {
+    int x = 0;  // on the screen, of the window's client area
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+class Display {
+public:
+    Display();
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    // The first drawing into a window of the process; a window manager's frame does not count.
+    std::optional<Paint> WaitForFirstPaint(pid_t pid, Clock::time_point deadline);
+
+    // The moment the window was unmapped or destroyed after this call.
+    std::optional<Clock::time_point> WaitForWindowGone(xcb_window_t window,
+                                                       Clock::time_point deadline);
+
+    Rect Geometry(xcb_window_t window);
+
+    // Gives the window the keyboard focus, as a click on it would, and moves the pointer there;
+    // returns once the X server has handled it.
+    void Approach(xcb_window_t window, int x, int y);
+
+    // Moves the pointer there, presses and releases the first button. Returns once the X server
+    // has handled it, with the moment the request left.
+    Clock::time_point Click(int x, int y);
+
+    // Gives the window the keyboard focus and presses Alt with the key of that letter; returns
+    // like Click.
+    Clock::time_point PressAlt(xcb_window_t window, char letter);
+
+private:
+    void Focus(xcb_window_t window);
+    template <class Done>
+    std::optional<Clock::time_point> WaitFor(Clock::time_point deadline, Done done);
+    void Watch(const xcb_generic_event_t& event);
+    std::optional<pid_t> OwnerOf(xcb_window_t window);
+    xcb_keycode_t KeyCode(xcb_keysym_t symbol);
+    void FakeInput(uint8_t type, uint8_t detail, int x = 0, int y = 0);
+    Clock::time_point Send();
+
+    xcb_connection_t* connection_ = nullptr;
+    xcb_window_t root_ = 0;
+    xcb_atom_t pidAtom_ = XCB_ATOM_NONE;
+    uint8_t damageEvent_ = 0;
+};
+
+}  // namespace bench
