@@ -20,4 +20,4 @@ struct SettingsRecord {
 // never looked at.
 std::optional<SettingsRecord> ParseSettingsLines(const QStringList& lines);
 
-QStringList FormatSettingsLines(qint16 top, qint16 left, qint16 contribFlag, qint16 worrySounds);
+QStringList FormatSettingsLines(qint32 top, qint32 left, qint16 contribFlag, qint16 worrySounds);

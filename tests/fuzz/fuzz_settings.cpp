@@ -69,8 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             "only the exact text 1 turns worry sounds on");
 
     // The save rounds the window's edges as they stand, whatever the read put there.
-    const qint16 top = platform::RoundToInt16(state.Top);
-    const qint16 left = platform::RoundToInt16(state.Left);
+    const qint32 top = platform::RoundToInt32(state.Top);
+    const qint32 left = platform::RoundToInt32(state.Left);
     const QByteArray saved =
         platform::JoinLines(FormatSettingsLines(top, left, state.ContribFlag, state.WorrySounds));
     Require(IsWellFormed(saved), "the save writes four integer lines ended by CR LF");
