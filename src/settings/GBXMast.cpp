@@ -15,11 +15,6 @@
 namespace GBXMast {
 namespace {
 
-// Only the first four lines matter, and no line of ours is anywhere near this
-// long; a longer one reads as its first part.
-constexpr qsizetype SettingsLines = 4;
-constexpr qsizetype SettingsLineBytes = 4096;
-
 struct Edges {
     float Top = 0;
     float Left = 0;

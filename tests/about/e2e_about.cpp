@@ -196,11 +196,11 @@ private:
             return false;
         }
         const QPointF centre = QRectF(*frame).center();
-        const bool centred = qAbs(centre.x() - ScreenCentre.x()) <= 2 &&
-                             qAbs(centre.y() - ScreenCentre.y()) <= 2;
+        const bool centred =
+            qAbs(centre.x() - ScreenCentre.x()) <= 2 && qAbs(centre.y() - ScreenCentre.y()) <= 2;
         if (!centred)
-            qWarning("frame %d,%d %dx%d: centre %.1f,%.1f", frame->x(), frame->y(),
-                     frame->width(), frame->height(), centre.x(), centre.y());
+            qWarning("frame %d,%d %dx%d: centre %.1f,%.1f", frame->x(), frame->y(), frame->width(),
+                     frame->height(), centre.x(), centre.y());
         return centred;
     }
 

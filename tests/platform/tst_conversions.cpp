@@ -88,7 +88,8 @@ private slots:
         QTest::newRow("comma is no decimal point") << "2,5" << 2.0;
         QTest::newRow("too big") << "1e999" << std::numeric_limits<double>::infinity();
         QTest::newRow("too big, negative") << "-1e999" << -std::numeric_limits<double>::infinity();
-        QTest::newRow("too many digits") << QString(400, u'9') << std::numeric_limits<double>::infinity();
+        QTest::newRow("too many digits")
+            << QString(400, u'9') << std::numeric_limits<double>::infinity();
         QTest::newRow("too small") << "1e-999" << 0.0;
     }
     void readsTheLeadingNumber()

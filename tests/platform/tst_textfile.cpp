@@ -84,8 +84,8 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         const QByteArray four = "1\r\n2\r\n3\r\n4\r\n";
         QTest::newRow("short file") << QByteArray("1\r\n2") << QStringList{"1", "2"};
-        QTest::newRow("lines after the fourth")
-            << four + "5\r\n6\r\n" << QStringList{"1", "2", "3", "4"};
+        QTest::newRow("lines after the fourth") << four + "5\r\n6\r\n"
+                                                << QStringList{"1", "2", "3", "4"};
         QTest::newRow("megabytes after the fourth")
             << four + QByteArray(30 << 20, 'x') << QStringList{"1", "2", "3", "4"};
         QTest::newRow("a long line reads as its first part")
@@ -167,9 +167,10 @@ private slots:
         QCOMPARE(::lstat(QFile::encodeName(dir.filePath("f.txt")).constData(), &status), 0);
         QCOMPARE(S_ISDIR(status.st_mode), kind == "folder");
         QCOMPARE(S_ISFIFO(status.st_mode), kind == "FIFO");
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                            QDir::NoDotAndDotDot),
-                 QStringList{"f.txt"});
+        QCOMPARE(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"f.txt"});
     }
 
     void looksUpNormalFilesOnly_data()

@@ -33,8 +33,7 @@ private slots:
         QFETCH(int, contrib);
         QFETCH(int, worry);
         QFETCH(QByteArray, bytes);
-        const auto lines =
-            FormatSettingsLines(top, left, qint16(contrib), qint16(worry));
+        const auto lines = FormatSettingsLines(top, left, qint16(contrib), qint16(worry));
         QCOMPARE(platform::JoinLines(lines), bytes);
     }
 
