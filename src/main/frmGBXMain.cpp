@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
@@ -218,9 +219,10 @@ void frmGBXMain::Timer1_Timer()
 // the player gets the path, so the sounds play whatever the working directory is.
 QString frmGBXMain::SoundFilePath(const QString& name)
 {
-    const QString& appDir = GBXMast::AppState.AppDir;
-    const QString found = platform::FileLookup(appDir + name);
-    return found.isEmpty() ? QString() : platform::LocalPath(appDir + u'\\' + found);
+    // Only the stored name's separators are converted: a backslash in the
+    // program's own directory is part of a folder's name there.
+    const QString path = GBXMast::AppState.AppDir + platform::LocalPath(name);
+    return platform::IsNormalFile(path) ? path : QString();
 }
 
 void frmGBXMain::PlaySoundFile(const QString& name)
@@ -259,10 +261,19 @@ bool frmGBXMain::eventFilter(QObject* watched, QEvent* event)
         SoundsPreloading = true;
         QTimer::singleShot(0, this, &frmGBXMain::PreloadSounds);
     }
-    if (event->type() == QEvent::MouseMove) {
-        const auto index = std::find(cmdSnds.begin(), cmdSnds.end(), watched) - cmdSnds.begin();
-        if (index < ButtonCount)
-            cmdSnds_MouseMove(static_cast<qint16>(index));
+    const auto index = std::find(cmdSnds.begin(), cmdSnds.end(), watched) - cmdSnds.begin();
+    if (index < ButtonCount && event->type() == QEvent::MouseMove)
+        cmdSnds_MouseMove(static_cast<qint16>(index));
+    // Enter presses the focused button, as it does in the program's other
+    // windows; a button outside a dialog would ignore it.
+    if (index < ButtonCount && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            modifiers == Qt::NoModifier) {
+            cmdSnds[index]->click();
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

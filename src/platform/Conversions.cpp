@@ -7,13 +7,14 @@
 namespace platform {
 namespace {
 
-qint16 ClampToInt16(double integral)
+template <class Integer>
+Integer ClampTo(double integral)
 {
     if (std::isnan(integral))
         return 0;
-    constexpr double low = std::numeric_limits<qint16>::min();
-    constexpr double high = std::numeric_limits<qint16>::max();
-    return static_cast<qint16>(std::clamp(integral, low, high));
+    constexpr double low = std::numeric_limits<Integer>::min();
+    constexpr double high = std::numeric_limits<Integer>::max();
+    return static_cast<Integer>(std::clamp(integral, low, high));
 }
 
 bool IsDigit(QChar c)
@@ -35,12 +36,17 @@ qsizetype DigitsAt(QStringView text, qsizetype position)
 qint16 RoundToInt16(double value)
 {
     // std::nearbyint follows the default rounding mode, which is ties-to-even.
-    return ClampToInt16(std::nearbyint(value));
+    return ClampTo<qint16>(std::nearbyint(value));
+}
+
+qint32 RoundToInt32(double value)
+{
+    return ClampTo<qint32>(std::nearbyint(value));
 }
 
 qint16 FloorToInt16(double value)
 {
-    return ClampToInt16(std::floor(value));
+    return ClampTo<qint16>(std::floor(value));
 }
 
 double LeadingNumber(QStringView text)
@@ -72,10 +78,12 @@ double LeadingNumber(QStringView text)
 
     bool ok = false;
     const double number = text.sliced(start, end - start).toString().toDouble(&ok);
-    return ok ? number : 0.0;
+    // Too big for a double reads as an infinity of its sign, which the
+    // integer conversions clamp like any other overflow; too small reads as 0.
+    return ok || std::isinf(number) ? number : 0.0;
 }
 
-QString IntegerText(qint16 value)
+QString IntegerText(qint32 value)
 {
     return QString::number(value);
 }

@@ -16,14 +16,18 @@ inline constexpr qint16 False = 0;
 // are clamped to the nearest bound so that stored files keep their form.
 qint16 RoundToInt16(double value);
 
+// The same for 32-bit numbers.
+qint32 RoundToInt32(double value);
+
 // Largest integer not greater than the value, clamped like RoundToInt16.
 qint16 FloorToInt16(double value);
 
 // The number at the start of the text (blanks before it are skipped); 0 when
-// the text does not start with one.
+// the text does not start with one. A number beyond the range of a double is
+// an infinity of its sign.
 double LeadingNumber(QStringView text);
 
 // Decimal digits with a leading minus sign when negative; nothing else.
-QString IntegerText(qint16 value);
+QString IntegerText(qint32 value);
 
 }  // namespace platform

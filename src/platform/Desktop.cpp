@@ -1,6 +1,7 @@
 #include "Desktop.h"
 
 #include "Application.h"
+#include "Forms.h"
 #include "Process.h"
 #include "SdlSoundPlayer.h"
 
@@ -20,8 +21,10 @@ public:
 
     void MessageBox(const QString& text) override
     {
+        const QPointer<QWidget> opener = QApplication::activeWindow();
         QMessageBox box(QMessageBox::NoIcon, AppTitle(), text, QMessageBox::Ok);
         box.exec();
+        ReturnFocus(opener);
     }
 
     void Randomize() override

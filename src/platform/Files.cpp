@@ -10,12 +10,16 @@ QString LocalPath(const QString& storedPath)
     return path.replace(u'\\', u'/');
 }
 
+bool IsNormalFile(const QString& localPath)
+{
+    const QFileInfo info(localPath);
+    return info.isFile() && !info.isHidden();
+}
+
 QString FileLookup(const QString& storedPath)
 {
-    const QFileInfo info(LocalPath(storedPath));
-    if (!info.isFile() || info.isHidden())
-        return {};
-    return info.fileName();
+    const QString path = LocalPath(storedPath);
+    return IsNormalFile(path) ? QFileInfo(path).fileName() : QString();
 }
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #include "Forms.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -59,7 +62,84 @@ QScreen* NearestScreen(QPoint point)
     return nearest;
 }
 
+QMargins FrameMargins(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+// The outer frame's size. Before the window manager has framed the window,
+// the frame of another of our windows stands in: it frames them alike.
+QSize FrameSize(const QWidget& window)
+{
+    if (!FrameMargins(window).isNull())
+        return window.frameGeometry().size();
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != &window && other->isVisible() && !FrameMargins(*other).isNull())
+            return window.geometry().marginsAdded(FrameMargins(*other)).size();
+    }
+    return window.geometry().size();
+}
+
+void BringToFront(QWidget& window)
+{
+    window.raise();
+    window.activateWindow();
+}
+
+// Gives the focus back to the window that opened another once that one
+// closes, if the opener is still shown: otherwise the window manager picks
+// one, often the main window, and the next key lands there.
+class FocusReturn final : public QObject {
+public:
+    FocusReturn(QWidget& opened, QWidget& opener) : QObject(&opened), opener_(&opener)
+    {
+        opened.installEventFilter(this);
+    }
+    void setOpener(QWidget& opener) { opener_ = &opener; }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        // A spontaneous hide is the window manager minimising the window.
+        if (event->type() == QEvent::Hide && !event->spontaneous())
+            ReturnFocus(opener_);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> opener_;
+};
+
 }  // namespace
+
+void ReturnFocus(QWidget* opener)
+{
+    if (opener && opener->isVisible() && !opener->isMinimized())
+        BringToFront(*opener);
+}
+
+void Present(QWidget& window, QWidget* opener)
+{
+    if (opener && opener != &window) {
+        // The window the user came from last is the one to go back to.
+        const QObjectList& children = window.children();
+        const auto known = std::find_if(children.begin(), children.end(), [](QObject* child) {
+            return dynamic_cast<FocusReturn*>(child) != nullptr;
+        });
+        if (known != children.end())
+            static_cast<FocusReturn*>(*known)->setOpener(*opener);
+        else
+            new FocusReturn(window, *opener);  // owned by the window
+    }
+    // The window manager offers to minimise any window; asked for again, a
+    // minimised window comes back.
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    BringToFront(window);
+}
 
 float WindowTop(const QWidget& window)
 {
@@ -111,8 +191,9 @@ float ScreenHeight(const QWidget& window)
 
 void CentreWindow(QWidget& window)
 {
-    SetWindowTop(window, ScreenHeight(window) / 2 - WindowHeight(window) / 2);
-    SetWindowLeft(window, ScreenWidth(window) / 2 - WindowWidth(window) / 2);
+    const QSize frame = FrameSize(window);
+    SetWindowTop(window, ScreenHeight(window) / 2 - ToTwips(frame.height()) / 2);
+    SetWindowLeft(window, ScreenWidth(window) / 2 - ToTwips(frame.width()) / 2);
 }
 
 void KeepReachable(QWidget& window)

@@ -55,19 +55,27 @@ W* OpenForm()
     return nullptr;
 }
 
+// Shows the window, restored if minimised, in front and with the focus. When
+// it closes, the focus goes back to the opener if that is still shown; the
+// two stay independent otherwise.
+void Present(QWidget& window, QWidget* opener);
+
+// The focus back to the window a closed one was opened from, if it is shown.
+void ReturnFocus(QWidget* opener);
+
 // Loads W on first use (its constructor runs its load step) and shows it
-// modeless with no owner; an open W only comes to the front.
+// modeless with no owner; an open W only comes to the front. The window that
+// has the focus now is the one W was opened from.
 template <class W>
 W* ShowForm()
 {
+    QWidget* opener = QApplication::activeWindow();
     W* form = OpenForm<W>();
     if (!form) {
         form = new W();  // owns itself: deleted when unloaded
         form->setAttribute(Qt::WA_DeleteOnClose);
     }
-    form->show();
-    form->raise();
-    form->activateWindow();
+    Present(*form, opener);
     return form;
 }
 

@@ -4,22 +4,78 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace platform {
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-QStringList SplitLines(const QByteArray& data)
+#include <cerrno>
+
+namespace platform {
+namespace {
+
+// What stands at the path when it is not a regular file, for the user; empty
+// text for a regular file or nothing at all. Links are followed.
+QString NotAFile(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return {};
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("It is a folder, not a file.");
+    if (S_ISFIFO(status.st_mode))
+        return QStringLiteral("It is a named pipe, not a file.");
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return QStringLiteral("It is a device, not a file.");
+    return QStringLiteral("It is not a regular file.");
+}
+
+// Reads at most `limit` bytes. Opened without blocking, so a FIFO put in the
+// file's place cannot hold the program; anything but a regular file reads as
+// nothing.
+std::optional<QByteArray> ReadHead(const QString& path, qsizetype limit)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat status {};
+    std::optional<QByteArray> head;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        QByteArray data(limit, Qt::Uninitialized);
+        qsizetype filled = 0;
+        while (filled < limit) {
+            const ssize_t got = ::read(fd, data.data() + filled, size_t(limit - filled));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            filled += got;
+        }
+        data.truncate(filled);
+        head = std::move(data);
+    }
+    ::close(fd);
+    return head;
+}
+
+}  // namespace
+
+QStringList SplitLines(const QByteArray& data, qsizetype maxLines, qsizetype maxLineBytes)
 {
     QStringList lines;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < data.size(); ++i) {
+    const auto take = [&](qsizetype end) {
+        lines << QString::fromLocal8Bit(data.sliced(start, std::min(end - start, maxLineBytes)));
+    };
+    for (qsizetype i = 0; i < data.size() && lines.size() < maxLines; ++i) {
         if (data[i] != '\r' && data[i] != '\n')
             continue;
-        lines << QString::fromLocal8Bit(data.sliced(start, i - start));
+        take(i);
         if (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
-    if (start < data.size())
-        lines << QString::fromLocal8Bit(data.sliced(start));
+    if (start < data.size() && lines.size() < maxLines)
+        take(data.size());
     return lines;
 }
 
@@ -31,23 +87,31 @@ QByteArray JoinLines(const QStringList& lines)
     return data;
 }
 
-std::optional<QStringList> ReadTextLines(const QString& path)
+std::optional<QStringList> ReadTextLines(const QString& path, qsizetype maxLines,
+                                         qsizetype maxLineBytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto head = ReadHead(path, MaxReadBytes);
+    if (!head)
         return std::nullopt;
-    return SplitLines(file.readAll());
+    return SplitLines(*head, maxLines, maxLineBytes);
 }
 
 WriteResult ReplaceTextLines(const QString& path, const QStringList& lines)
 {
+    // A folder, a pipe or a device in the file's place is no file to replace,
+    // and writing into one could block or feed whatever reads it.
+    if (const QString other = NotAFile(path); !other.isEmpty())
+        return {false, other};
     // Permission bits, not access(): as root every file is writable, yet a
     // file the user made read-only is meant to stay as it is.
     const QFileInfo existing(path);
-    if (existing.exists() && existing.isFile() && !(existing.permissions() & QFile::WriteOwner))
+    if (existing.exists() && !(existing.permissions() & QFile::WriteOwner))
         return {false, QStringLiteral("The file is read-only.")};
 
     QSaveFile file(path);
+    // A file the user may write in a folder they may not: rewritten in place,
+    // since the atomic replace needs a new file beside it.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return {false, file.errorString()};
     const QByteArray data = JoinLines(lines);

@@ -4,19 +4,29 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 
 namespace platform {
 
 // Lines end at CR LF, at a lone CR or at a lone LF; the terminator is not part
-// of the line, and a last line without one ends at the end of the data.
-QStringList SplitLines(const QByteArray& data);
+// of the line, and a last line without one ends at the end of the data. At most
+// maxLines lines, each cut to its first maxLineBytes bytes.
+QStringList SplitLines(const QByteArray& data,
+                       qsizetype maxLines = std::numeric_limits<qsizetype>::max(),
+                       qsizetype maxLineBytes = std::numeric_limits<qsizetype>::max());
 
 // Every line, each ended by CR LF.
 QByteArray JoinLines(const QStringList& lines);
 
-// The lines of the file, or nothing when it cannot be read.
-std::optional<QStringList> ReadTextLines(const QString& path);
+// No read takes more than this from the start of a file, however big it is.
+inline constexpr qsizetype MaxReadBytes = 64 * 1024;
+
+// The first lines of the file, as SplitLines cuts them, from at most its first
+// MaxReadBytes; nothing when it cannot be read or is no regular file (a
+// folder, a pipe or a device counts as missing, and never blocks the read).
+std::optional<QStringList> ReadTextLines(const QString& path, qsizetype maxLines,
+                                         qsizetype maxLineBytes);
 
 struct WriteResult {
     bool ok = true;
@@ -24,8 +34,10 @@ struct WriteResult {
 };
 
 // Replaces the whole file in one step: a reader (or a crash) sees either the
-// old file or the new one, never a torn mix. A file the user marked read-only
-// is left alone.
+// old file or the new one, never a torn mix; in a folder that takes no new
+// file, the file is rewritten in place instead. A file the user marked
+// read-only, and a folder, pipe or device standing in its place, are left
+// alone.
 WriteResult ReplaceTextLines(const QString& path, const QStringList& lines);
 
 }  // namespace platform

@@ -56,7 +56,7 @@ void AttachMainWindow(QWidget& window)
 
 void ReadSettingsFile()
 {
-    const auto lines = platform::ReadTextLines(SettingsFileName);
+    const auto lines = platform::ReadTextLines(SettingsFileName, SettingsLines, SettingsLineBytes);
     const auto record = lines ? ParseSettingsLines(*lines) : std::nullopt;
     if (!record)
         return;
@@ -71,8 +71,8 @@ void ReadSettingsFile()
 void WriteSettingsFile()
 {
     const Edges edges = MainWindowEdges();
-    AppState.SavedTop = platform::RoundToInt16(edges.Top);
-    AppState.SavedLeft = platform::RoundToInt16(edges.Left);
+    AppState.SavedTop = platform::RoundToInt32(edges.Top);
+    AppState.SavedLeft = platform::RoundToInt32(edges.Left);
     const auto result = platform::ReplaceTextLines(
         SettingsFileName, FormatSettingsLines(AppState.SavedTop, AppState.SavedLeft,
                                               AppState.ContribFlag, AppState.WorrySounds));

@@ -11,8 +11,10 @@ class QWidget;
 struct AppStateData {
     qint16 WorrySounds = 0;  // True (-1) when worry sounds are on
     qint16 ContribFlag = 0;  // 1 once the contribution form was printed
-    qint16 SavedTop = 0;     // main window edges at the latest save, twips
-    qint16 SavedLeft = 0;
+    // Main window edges at the latest save, in twips: 32 bits, since a wide
+    // desktop reaches past the 32767 twips (2184 px) of a 16-bit number.
+    qint32 SavedTop = 0;
+    qint32 SavedLeft = 0;
     QString AppDir;  // the program's directory, no trailing separator
 };
 

@@ -18,7 +18,7 @@ std::optional<SettingsRecord> ParseSettingsLines(const QStringList& lines)
     return record;
 }
 
-QStringList FormatSettingsLines(qint16 top, qint16 left, qint16 contribFlag, qint16 worrySounds)
+QStringList FormatSettingsLines(qint32 top, qint32 left, qint16 contribFlag, qint16 worrySounds)
 {
     return {IntegerText(top), IntegerText(left), IntegerText(contribFlag),
             worrySounds == platform::True ? QStringLiteral("1") : QStringLiteral("0")};

@@ -16,8 +16,13 @@ struct SettingsRecord {
     bool operator==(const SettingsRecord&) const = default;
 };
 
+// Only the first four lines matter, and no line of ours is anywhere near this
+// long; a longer one reads as its first part.
+inline constexpr qsizetype SettingsLines = 4;
+inline constexpr qsizetype SettingsLineBytes = 4096;
+
 // Nothing when the file has fewer than four lines; lines after the fourth are
 // never looked at.
 std::optional<SettingsRecord> ParseSettingsLines(const QStringList& lines);
 
-QStringList FormatSettingsLines(qint16 top, qint16 left, qint16 contribFlag, qint16 worrySounds);
+QStringList FormatSettingsLines(qint32 top, qint32 left, qint16 contribFlag, qint16 worrySounds);

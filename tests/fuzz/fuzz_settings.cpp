@@ -6,6 +6,7 @@
 
 #include <QByteArrayView>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -55,9 +56,12 @@ bool IsWellFormed(const QByteArray& file)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // What the program reads of a file: its head, the first lines, each bounded.
     const QByteArray bytes =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QStringList lines = platform::SplitLines(bytes);
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data),
+                                std::min(static_cast<qsizetype>(size), platform::MaxReadBytes));
+    const QStringList lines = platform::SplitLines(bytes, SettingsLines, SettingsLineBytes);
+    Require(lines.size() <= SettingsLines, "no more lines than the settings hold are kept");
     const std::optional<SettingsRecord> read = ParseSettingsLines(lines);
     Require(read.has_value() == (lines.size() >= 4), "a file of four lines or more is read");
 
@@ -69,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             "only the exact text 1 turns worry sounds on");
 
     // The save rounds the window's edges as they stand, whatever the read put there.
-    const qint16 top = platform::RoundToInt16(state.Top);
-    const qint16 left = platform::RoundToInt16(state.Left);
+    const qint32 top = platform::RoundToInt32(state.Top);
+    const qint32 left = platform::RoundToInt32(state.Left);
     const QByteArray saved =
         platform::JoinLines(FormatSettingsLines(top, left, state.ContribFlag, state.WorrySounds));
     Require(IsWellFormed(saved), "the save writes four integer lines ended by CR LF");

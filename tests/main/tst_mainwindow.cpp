@@ -5,6 +5,7 @@
 #include "settings/GBXMast.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -101,6 +102,65 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), window->SoundButton(step % 10));
         }
+    }
+
+    // Enter and Space alike press the focused button; Tab moves on first.
+    void theKeyboardPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QStringList>("played");  // file names in the program's directory
+        QTest::newRow("Return") << int(Qt::Key_Return) << 0 << QStringList{"gbx11.010"};
+        QTest::newRow("keypad Enter")
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << QStringList{"gbx11.010"};
+        QTest::newRow("Space") << int(Qt::Key_Space) << 0 << QStringList{"gbx11.010"};
+        QTest::newRow("Ctrl+Return is no press")
+            << int(Qt::Key_Return) << int(Qt::ControlModifier) << QStringList{};
+    }
+    void theKeyboardPressesTheFocusedButton()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QStringList, played);
+        FakeDesktop desktop;
+        TestDirectory dir;
+        dir.write("gbx11.010", "RIFF");
+        auto* window = platform::ShowForm<frmGBXMain>();
+        GBXMast::AppState.AppDir = dir.path();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->SoundButton(2));  // Smash
+        desktop.played.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        for (QString& name : played)
+            name = dir.filePath(name);
+        QCOMPARE(desktop.played, played);
+    }
+
+    // The program's directory is a local path; only the stored names use
+    // backslashes.
+    void playsFromAProgramDirectoryOfAnyName_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("plain") << "program";
+        QTest::newRow("with a backslash") << "a\\b";
+        QTest::newRow("ending in a backslash") << "ab\\";
+    }
+    void playsFromAProgramDirectoryOfAnyName()
+    {
+        QFETCH(QString, folder);
+        FakeDesktop desktop;
+        TestDirectory dir;
+        QVERIFY(QDir(dir.path()).mkdir(folder));
+        const QString programDir = dir.filePath(folder);
+        QVERIFY(QFile(programDir + "/gbx20.010").open(QIODevice::WriteOnly));
+        frmGBXMain window;
+        GBXMast::AppState.AppDir = programDir;
+        desktop.played.clear();
+        window.cmdSnds_Click(0);
+        QCOMPARE(desktop.played, QStringList{programDir + "/gbx20.010"});
     }
 
     void menuCommandsAnswerTheirAccessKeys()

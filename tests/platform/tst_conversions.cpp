@@ -35,6 +35,23 @@ private slots:
         QCOMPARE(RoundToInt16(value), expected);
     }
 
+    void roundsToThirtyTwoBitsAndClamps_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<qint32>("expected");
+        QTest::newRow("beyond 16 bits") << 45000.0 << 45000;
+        QTest::newRow("beyond 16 bits, negative") << -45000.5 << -45000;
+        QTest::newRow("over the top") << 1e12 << std::numeric_limits<qint32>::max();
+        QTest::newRow("under the bottom") << -1e12 << std::numeric_limits<qint32>::min();
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0;
+    }
+    void roundsToThirtyTwoBitsAndClamps()
+    {
+        QFETCH(double, value);
+        QFETCH(qint32, expected);
+        QCOMPARE(RoundToInt32(value), expected);
+    }
+
     void floorsDown_data()
     {
         QTest::addColumn<double>("value");
@@ -69,6 +86,11 @@ private slots:
         QTest::newRow("lone sign") << "-" << 0.0;
         QTest::newRow("lone point") << "." << 0.0;
         QTest::newRow("comma is no decimal point") << "2,5" << 2.0;
+        QTest::newRow("too big") << "1e999" << std::numeric_limits<double>::infinity();
+        QTest::newRow("too big, negative") << "-1e999" << -std::numeric_limits<double>::infinity();
+        QTest::newRow("too many digits")
+            << QString(400, u'9') << std::numeric_limits<double>::infinity();
+        QTest::newRow("too small") << "1e-999" << 0.0;
     }
     void readsTheLeadingNumber()
     {
@@ -96,12 +118,14 @@ private slots:
         QTest::newRow("positive") << 1005 << "1005";
         QTest::newRow("negative") << -120 << "-120";
         QTest::newRow("bottom") << -32768 << "-32768";
+        QTest::newRow("beyond 16 bits") << 45000 << "45000";
+        QTest::newRow("32-bit bottom") << std::numeric_limits<qint32>::min() << "-2147483648";
     }
     void writesBareIntegerText()
     {
         QFETCH(int, value);
         QFETCH(QString, expected);
-        QCOMPARE(IntegerText(static_cast<qint16>(value)), expected);
+        QCOMPARE(IntegerText(value), expected);
     }
 };
 

@@ -6,7 +6,54 @@
 #include <QFile>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
+#include <thread>
+
 using namespace platform;
+
+namespace {
+
+// Stands in for a writer that comes along later: should a read block on the
+// FIFO, this frees it after a second by sending four good lines, so the test
+// fails on what was read instead of hanging.
+class LateFifoWriter {
+public:
+    explicit LateFifoWriter(const QString& path)
+        : thread_([path = QFile::encodeName(path)] {
+              std::this_thread::sleep_for(std::chrono::seconds(1));
+              const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+              if (fd < 0)
+                  return;  // no reader waits: nothing blocked
+              const QByteArray lines = "1\r\n2\r\n3\r\n4\r\n";
+              [[maybe_unused]] const auto written = ::write(fd, lines.constData(), lines.size());
+              ::close(fd);
+          })
+    {
+    }
+    ~LateFifoWriter() { thread_.join(); }
+    LateFifoWriter(const LateFifoWriter&) = delete;
+    LateFifoWriter& operator=(const LateFifoWriter&) = delete;
+
+private:
+    std::thread thread_;
+};
+
+// Puts something other than a regular file at dir/name.
+bool MakeNonFile(const TestDirectory& dir, const QString& name, const QString& kind)
+{
+    const QByteArray path = QFile::encodeName(dir.filePath(name));
+    if (kind == "folder")
+        return QDir(dir.path()).mkdir(name);
+    if (kind == "FIFO")
+        return ::mkfifo(path.constData(), 0600) == 0;
+    return QFile::link(kind, dir.filePath(name));  // a device, through a link
+}
+
+}  // namespace
 
 class TestTextFile : public QObject {
     Q_OBJECT
@@ -31,6 +78,51 @@ private slots:
         QCOMPARE(SplitLines(data), lines);
     }
 
+    void readsOnlyTheFirstLinesEachBounded_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QStringList>("lines");
+        const QByteArray four = "1\r\n2\r\n3\r\n4\r\n";
+        QTest::newRow("short file") << QByteArray("1\r\n2") << QStringList{"1", "2"};
+        QTest::newRow("lines after the fourth") << four + "5\r\n6\r\n"
+                                                << QStringList{"1", "2", "3", "4"};
+        QTest::newRow("megabytes after the fourth")
+            << four + QByteArray(30 << 20, 'x') << QStringList{"1", "2", "3", "4"};
+        QTest::newRow("a long line reads as its first part")
+            << QByteArray(5000, 'a') + "\r\n2\r\n3\r\n4\r\n"
+            << QStringList{QString(4096, u'a'), "2", "3", "4"};
+        // Nothing past the first MaxReadBytes is looked at, however the lines run.
+        QTest::newRow("lines beyond the read")
+            << QByteArray(MaxReadBytes + 10, 'a') + "\r\n2\r\n3\r\n4\r\n"
+            << QStringList{QString(4096, u'a')};
+    }
+    void readsOnlyTheFirstLinesEachBounded()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QStringList, lines);
+        TestDirectory dir;
+        dir.write("f.txt", data);
+        QCOMPARE(ReadTextLines("f.txt", 4, 4096), lines);
+    }
+
+    void whatIsNoFileReadsAsMissing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("FIFO without a writer") << "FIFO";
+        QTest::newRow("link to an endless device") << "/dev/zero";
+    }
+    void whatIsNoFileReadsAsMissing()
+    {
+        QFETCH(QString, kind);
+        TestDirectory dir;
+        QVERIFY(MakeNonFile(dir, "f.txt", kind));
+        std::optional<LateFifoWriter> writer;
+        if (kind == "FIFO")
+            writer.emplace(dir.filePath("f.txt"));
+        QCOMPARE(ReadTextLines("f.txt", 4, 4096), std::nullopt);
+    }
+
     void replacesTheWholeFile()
     {
         TestDirectory dir;
@@ -52,15 +144,33 @@ private slots:
         QCOMPARE(dir.read("f.txt"), QByteArray("kept\r\n"));
     }
 
-    void failsWhereADirectoryStands()
+    // Never written into, never replaced: the error says what stands there.
+    void leavesWhatIsNoFileAlone_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("folder") << "folder"
+                                << "It is a folder, not a file.";
+        QTest::newRow("FIFO") << "FIFO"
+                              << "It is a named pipe, not a file.";
+    }
+    void leavesWhatIsNoFileAlone()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, error);
         TestDirectory dir;
-        QVERIFY(QDir(dir.path()).mkdir("f.txt"));
+        QVERIFY(MakeNonFile(dir, "f.txt", kind));
         const WriteResult result = ReplaceTextLines("f.txt", {"new"});
         QVERIFY(!result.ok);
-        QVERIFY(!result.error.isEmpty());
-        QVERIFY(QFileInfo(dir.filePath("f.txt")).isDir());
-        QVERIFY(!ReadTextLines("f.txt").has_value());
+        QCOMPARE(result.error, error);
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(dir.filePath("f.txt")).constData(), &status), 0);
+        QCOMPARE(S_ISDIR(status.st_mode), kind == "folder");
+        QCOMPARE(S_ISFIFO(status.st_mode), kind == "FIFO");
+        QCOMPARE(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"f.txt"});
     }
 
     void looksUpNormalFilesOnly_data()

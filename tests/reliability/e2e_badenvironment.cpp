@@ -48,9 +48,22 @@ private slots:
         m_session.reset();
     }
 
-    void readOnlyWorkingDirectoryReadsAndTellsTheSaveFailed()
+    // A folder that takes no new file: a GBX.stg the user may write is rewritten in place
+    // (the trailing line shows the save happened), one marked read-only is told about.
+    void readOnlyWorkingDirectory_data()
     {
-        writeSettings(Settings);
+        QTest::addColumn<bool>("fileWritable");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("writable file is saved") << true << Settings;
+        QTest::newRow("read-only file is told about") << false << Settings + "extra\r\n";
+    }
+    void readOnlyWorkingDirectory()
+    {
+        QFETCH(bool, fileWritable);
+        QFETCH(QByteArray, saved);
+        writeSettings(Settings + "extra\r\n");
+        if (!fileWritable)
+            QVERIFY(QFile::setPermissions(m_session->settingsPath(), QFile::ReadOwner));
         QVERIFY(QFile::setPermissions(m_work, QFile::ReadOwner | QFile::ExeOwner));
         QStringList arguments;
         if (geteuid() == 0) {
@@ -62,8 +75,13 @@ private slots:
         const WindowId main = startAndWaitForMain(arguments);
         QCOMPARE(desktop().frameGeometry(main)->topLeft(), QPoint(200, 100));  // it was read
 
-        exitThroughTheMessage(main);
-        QCOMPARE(settings(), Settings);
+        if (fileWritable) {
+            QVERIFY(desktop().key(main, "alt+x"));
+            QCOMPARE(program().waitForExit(), 0);
+        } else {
+            exitThroughTheMessage(main);
+        }
+        QCOMPARE(settings(), saved);
         QCOMPARE(Entries(m_work), QStringList{QStringLiteral("GBX.stg")});
     }
 

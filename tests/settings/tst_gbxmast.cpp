@@ -2,9 +2,14 @@
 #include "common/TestDirectory.h"
 #include "settings/GBXMast.h"
 
+#include "platform/Conversions.h"
+
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QWidget>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -75,12 +80,52 @@ private slots:
         QCOMPARE(GBXMast::AppState.SavedLeft, 150);
     }
 
-    void writeClampsEdgesBeyondSixteenBits()
+    // A wide desktop: 3000 px is 45000 twips, beyond a 16-bit number.
+    void edgesBeyondSixteenBitsComeBackWhereTheyWere()
     {
         TestDirectory dir;
-        auto window = MainWindowAt(2500, -8);  // 37500 and -120 twips
+        {
+            auto window = MainWindowAt(3000, -8);
+            GBXMast::WriteSettingsFile();
+        }
+        QCOMPARE(dir.read("GBX.stg"), QByteArray("-120\r\n45000\r\n0\r\n0\r\n"));
+        QCOMPARE(GBXMast::AppState.SavedLeft, 45000);
+        auto window = MainWindowAt(0, 0);
+        GBXMast::ReadSettingsFile();
+        QCOMPARE(window->pos(), QPoint(3000, -8));
+    }
+
+    // A folder or a FIFO named GBX.stg: the read finds no settings and does
+    // not wait, the save leaves it as it is and says what it is.
+    void whatIsNoFileIsNeitherReadNorWritten_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("folder") << false << "folder";
+        QTest::newRow("FIFO") << true << "named pipe";
+    }
+    void whatIsNoFileIsNeitherReadNorWritten()
+    {
+        QFETCH(bool, fifo);
+        QFETCH(QString, named);
+        FakeDesktop desktop;
+        TestDirectory dir;
+        const QByteArray path = QFile::encodeName(dir.filePath("GBX.stg"));
+        QVERIFY(fifo ? ::mkfifo(path.constData(), 0600) == 0 : QDir(dir.path()).mkdir("GBX.stg"));
+        auto window = MainWindowAt(33, 44);
+        GBXMast::AppState.WorrySounds = platform::True;
+        GBXMast::ReadSettingsFile();  // would hang here on a FIFO opened for a blocking read
+        QCOMPARE(window->pos(), QPoint(33, 44));
+        QCOMPARE(GBXMast::AppState.WorrySounds, platform::True);
+
         GBXMast::WriteSettingsFile();
-        QCOMPARE(dir.read("GBX.stg"), QByteArray("-120\r\n32767\r\n0\r\n0\r\n"));
+        QCOMPARE(desktop.messages.size(), 1);
+        QVERIFY2(desktop.messages[0].contains(dir.filePath("GBX.stg")) &&
+                     desktop.messages[0].contains(named),
+                 qPrintable(desktop.messages[0]));
+        struct stat status {};
+        QCOMPARE(::lstat(path.constData(), &status), 0);
+        QVERIFY(fifo ? S_ISFIFO(status.st_mode) : S_ISDIR(status.st_mode));
     }
 
     void aSavedPositionComesBackAtTheNextStart()

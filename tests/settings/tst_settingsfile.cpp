@@ -21,6 +21,8 @@ private slots:
             << -120 << 0 << 1 << 0 << QByteArray("-120\r\n0\r\n1\r\n0\r\n");
         QTest::newRow("range ends")
             << -32768 << 32767 << 0 << 0 << QByteArray("-32768\r\n32767\r\n0\r\n0\r\n");
+        QTest::newRow("edges beyond 16 bits")
+            << -40000 << 45000 << 0 << 0 << QByteArray("-40000\r\n45000\r\n0\r\n0\r\n");
         QTest::newRow("only True writes 1")
             << 0 << 0 << 0 << 1 << QByteArray("0\r\n0\r\n0\r\n0\r\n");
     }
@@ -31,8 +33,7 @@ private slots:
         QFETCH(int, contrib);
         QFETCH(int, worry);
         QFETCH(QByteArray, bytes);
-        const auto lines =
-            FormatSettingsLines(qint16(top), qint16(left), qint16(contrib), qint16(worry));
+        const auto lines = FormatSettingsLines(top, left, qint16(contrib), qint16(worry));
         QCOMPARE(platform::JoinLines(lines), bytes);
     }
 
@@ -56,6 +57,10 @@ private slots:
             << QByteArray("0\r\n0\r\n3.5\r\n0\r\n") << 0.f << 0.f << 4 << 0;
         QTest::newRow("flag beyond range clamps")
             << QByteArray("0\r\n0\r\n99999\r\n0\r\n") << 0.f << 0.f << 32767 << 0;
+        QTest::newRow("flag beyond range in exponent form clamps")
+            << QByteArray("0\r\n0\r\n1e999\r\n0\r\n") << 0.f << 0.f << 32767 << 0;
+        QTest::newRow("flag below range in exponent form clamps")
+            << QByteArray("0\r\n0\r\n-1e999\r\n0\r\n") << 0.f << 0.f << -32768 << 0;
         QTest::newRow("empty and junk give 0")
             << QByteArray("\r\nabc\r\n\r\n\r\n") << 0.f << 0.f << 0 << 0;
         QTest::newRow("fractional edge kept")

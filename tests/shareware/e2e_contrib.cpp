@@ -168,6 +168,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             m_desktop->windowsTitled(MainTitle, m_program->processId())->size() == 1, 10000);
         QCOMPARE(m_desktop->windowsTitled(FormTitle, m_program->processId())->size(), 1);
+        // The focus goes back to the form, where the user was, not to the main window.
+        QTRY_COMPARE_WITH_TIMEOUT(m_desktop->activeWindow(), std::optional(form), 5000);
         QCOMPARE(queue.queuedJobs().value_or(QStringList{"?"}), QStringList());
         exitAndCheckContribFlag();
     }
