@@ -58,7 +58,9 @@ private slots:
                     .has_value());
         m_program = m_programDir.filePath(QStringLiteral("grudgebox"));
         QVERIFY(QFile::copy(qEnvironmentVariable("GBX_PROGRAM"), m_program));
-        const QString module = QStringLiteral("gbx-sdl-audio.so");  // the player loads it from beside the program
+        // the player loads it from beside the program
+        const QString module = QStringLiteral("modules/gbx-sdl-audio.so");
+        QVERIFY(QDir(m_programDir.path()).mkpath(QStringLiteral("modules")));
         QVERIFY(QFile::copy(QFileInfo(qEnvironmentVariable("GBX_PROGRAM")).dir().filePath(module),
                             m_programDir.filePath(module)));
     }
