@@ -2,6 +2,7 @@
 // and the frame as a person would, checked through GBX.stg's bytes and window positions.
 #include "Session.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTest>
 
@@ -128,7 +129,7 @@ private slots:
         const WindowId main = startAndWaitForMain();
         // Ten Tabs come back to the first button; Alt+C still reaches the menu bar.
         QVERIFY(desktop().key(main, "Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab alt+c"));
-        QVERIFY(program().waitForWindow(ConfigTitle).has_value());
+        QVERIFY(waitUntilActive(program().waitForWindow(ConfigTitle).value_or(0)));
         QVERIFY(desktop().key(main, "alt+x"));
         QCOMPARE(program().waitForExit(), 0);
         // No file before: the first save writes a complete one.
@@ -152,8 +153,21 @@ private:
     {
         desktop().activate(main);
         desktop().key(main, "alt+c");
-        const auto window = program().waitForWindow(ConfigTitle);
-        return window.value_or(0);
+        const WindowId window = program().waitForWindow(ConfigTitle).value_or(0);
+        return waitUntilActive(window) ? window : 0;
+    }
+
+    // A new window takes the focus a little after it appears; keys meant for another
+    // window must wait for that, or the focus moves under them.
+    bool waitUntilActive(WindowId window)
+    {
+        const QDeadlineTimer deadline(5000);
+        while (window != 0 && !deadline.hasExpired()) {
+            if (desktop().activeWindow() == window)
+                return true;
+            QTest::qWait(20);
+        }
+        return false;
     }
 
     QRect frameOf(WindowId window) { return desktop().frameGeometry(window).value_or(QRect()); }
