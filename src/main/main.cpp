@@ -127,6 +127,10 @@ int main(int argc, char* argv[])
         qCritical("grudgebox: %s", qPrintable(problem));
         return 1;
     }
+    // The menu bar belongs in the window, as designed; a desktop's global menu
+    // would take it out. Not asking for one also spares start-up the session-bus
+    // connection Qt opens to look for it.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
 
     auto* window = platform::ShowForm<frmGBXMain>();
