@@ -320,6 +320,12 @@ QProcessEnvironment Services::environment(const QString& home) const
         if (key.startsWith(u"ASAN_") || key.startsWith(u"UBSAN_") || key.startsWith(u"LSAN_"))
             environment.insert(key, own.value(key));
     }
+    // Qt's libraries keep no frame pointers, so the quick unwinder stops inside them and a
+    // leak of Qt's own could not be told by its library; the program unwinds the slow way.
+    if (environment.contains(QStringLiteral("LSAN_OPTIONS")))
+        environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                           environment.value(QStringLiteral("LSAN_OPTIONS")) +
+                               QStringLiteral(":fast_unwind_on_malloc=0"));
     environment.insert(m_services);
     // No session bus: neither the machine's nor one that libdbus would launch for the display.
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
