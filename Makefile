@@ -2,7 +2,7 @@
 WERROR := $(if $(CI),-DGBX_WERROR=ON,)
 JOBS := $(shell nproc)
 
-.PHONY: all run check test build build-asan build-fuzz deps-run deps-test package bench clean
+.PHONY: all run check lint test build build-asan build-fuzz deps-run deps-test package bench clean
 
 all: build
 
@@ -45,7 +45,11 @@ build-fuzz: deps-test build-fuzz/.configured
 check: deps-test build
 	ctest --preset check
 
-test: deps-test build build-asan build-fuzz
+# clang-format and clang-tidy; any finding fails.
+lint: deps-test build/.configured
+	scripts/lint build
+
+test: deps-test build build-asan build-fuzz lint
 	ctest --preset default
 	ctest --preset asan
 	ctest --preset fuzz
