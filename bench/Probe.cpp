@@ -86,7 +86,8 @@ double ThreadCpuSeconds(pid_t pid)
 {
     double seconds = 0;
     std::error_code error;
-    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+    for (const auto& task :
+         fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
         std::ifstream schedstat(task.path() / "schedstat");
         double nanoseconds = 0;
         if (schedstat >> nanoseconds)
@@ -140,13 +141,12 @@ Display::Display()
     const std::pair<xcb_extension_t*, const char*> extensions[]{{&xcb_damage_id, "DAMAGE"},
                                                                 {&xcb_test_id, "XTEST"}};
     for (const auto& [extension, name] : extensions) {
-        const xcb_query_extension_reply_t* present =
-            xcb_get_extension_data(connection_, extension);
+        const xcb_query_extension_reply_t* present = xcb_get_extension_data(connection_, extension);
         if (!present || !present->present)
             Fail(std::string("the X server lacks the extension ") + name);
     }
-    damageEvent_ = xcb_get_extension_data(connection_, &xcb_damage_id)->first_event +
-                   XCB_DAMAGE_NOTIFY;
+    damageEvent_ =
+        xcb_get_extension_data(connection_, &xcb_damage_id)->first_event + XCB_DAMAGE_NOTIFY;
     free(xcb_damage_query_version_reply(connection_, xcb_damage_query_version(connection_, 1, 1),
                                         nullptr));
     root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
@@ -226,8 +226,7 @@ std::optional<Clock::time_point> Display::WaitForWindowGone(xcb_window_t window,
             case XCB_UNMAP_NOTIFY:
                 return reinterpret_cast<const xcb_unmap_notify_event_t&>(event).window == window;
             case XCB_DESTROY_NOTIFY:
-                return reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window ==
-                       window;
+                return reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window == window;
             default:
                 return false;
         }
@@ -262,8 +261,8 @@ Rect Display::Geometry(xcb_window_t window)
 
 void Display::FakeInput(uint8_t type, uint8_t detail, int x, int y)
 {
-    xcb_test_fake_input(connection_, type, detail, XCB_CURRENT_TIME, root_,
-                        static_cast<int16_t>(x), static_cast<int16_t>(y), 0);
+    xcb_test_fake_input(connection_, type, detail, XCB_CURRENT_TIME, root_, static_cast<int16_t>(x),
+                        static_cast<int16_t>(y), 0);
 }
 
 // Sends what is queued and returns when the X server has handled it, with the moment it was sent.

@@ -19,12 +19,13 @@ inline std::optional<std::string> PlayWithPulseAudio(const Wav& wav, const char*
     const uint32_t buffer = 2 * 512 * 2 * wav.channels;
     const pa_buffer_attr attr{uint32_t(-1), buffer, uint32_t(-1), uint32_t(-1), uint32_t(-1)};
     int error = 0;
-    pa_simple* stream = pa_simple_new(nullptr, client, PA_STREAM_PLAYBACK, nullptr, "floor",
-                                      &spec, nullptr, &attr, &error);
+    pa_simple* stream = pa_simple_new(nullptr, client, PA_STREAM_PLAYBACK, nullptr, "floor", &spec,
+                                      nullptr, &attr, &error);
     if (!stream)
         return pa_strerror(error);
-    const bool played = pa_simple_write(stream, wav.samples.data(), wav.samples.size(), &error) >= 0 &&
-                        pa_simple_drain(stream, &error) >= 0;
+    const bool played =
+        pa_simple_write(stream, wav.samples.data(), wav.samples.size(), &error) >= 0 &&
+        pa_simple_drain(stream, &error) >= 0;
     pa_simple_free(stream);
     return played ? std::nullopt : std::optional<std::string>(pa_strerror(error));
 }

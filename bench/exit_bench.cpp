@@ -26,7 +26,7 @@ using namespace bench;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-constexpr int PunchButton = 4;  // a short sound
+constexpr int PunchButton = 4;   // a short sound
 constexpr int ButtonPitch = 44;  // the program's window, in pixels
 constexpr int ClientHeight = 42;
 constexpr double TargetMilliseconds = 500;
@@ -53,7 +53,9 @@ struct ExitTimes {
 class Bench {
 public:
     Bench(fs::path program, pid_t server, std::chrono::seconds cap)
-        : program_(std::move(program)), server_(server), cap_(cap),
+        : program_(std::move(program)),
+          server_(server),
+          cap_(cap),
           work_(fs::temp_directory_path() / ("gbx-exit-" + std::to_string(getpid())))
     {
         fs::create_directories(work_);
@@ -179,10 +181,11 @@ int main(int argc, char* argv[])
         for (const auto& run : ended)
             worst = std::max(worst, run.value_or(std::numeric_limits<double>::infinity()));
         const bool met = worst <= TargetMilliseconds;
-        std::printf("Exit to process end, %s, median\t%s\tms\t<= %.0f ms every run: %s "
-                    "(slowest %s)\n",
-                    which.name, Text(MedianOf(ended), cap).c_str(), TargetMilliseconds,
-                    met ? "met" : "missed", Text(worst, cap).c_str());
+        std::printf(
+            "Exit to process end, %s, median\t%s\tms\t<= %.0f ms every run: %s "
+            "(slowest %s)\n",
+            which.name, Text(MedianOf(ended), cap).c_str(), TargetMilliseconds,
+            met ? "met" : "missed", Text(worst, cap).c_str());
     }
     return 0;
 }

@@ -196,8 +196,8 @@ int main(int argc, char* argv[])
     Display display;
     // The program's window lies at 100,200 (its settings), the floor's well below it.
     const Window gbx = StartWindow(display, program, work, {});
-    const Window floorWindow =
-        StartWindow(display, clickFloor, work, {punchPath.string(), "-qwindowgeometry", "+100+500"});
+    const Window floorWindow = StartWindow(display, clickFloor, work,
+                                           {punchPath.string(), "-qwindowgeometry", "+100+500"});
     // An idle null sink takes up to 2 s to hand its first data to the watcher.
     std::this_thread::sleep_until(watching + 2s);
 

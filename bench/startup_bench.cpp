@@ -156,9 +156,9 @@ int main(int argc, char* argv[])
         add("memory program/bare", p.memory / b.memory);
         add("memory (program-sounds)/bare", (p.memory - decoded) / b.memory);
     }
-    const std::vector<double> idle = MeasureIdle(
-        display, {bare, program, program}, {work / "quiet", work / "quiet", work / "worry"},
-        idleSpell);
+    const std::vector<double> idle =
+        MeasureIdle(display, {bare, program, program},
+                    {work / "quiet", work / "quiet", work / "worry"}, idleSpell);
     fs::remove_all(work);
 
     const auto median = [&](const char* key) { return Median(figures.at(key)); };
@@ -182,8 +182,7 @@ int main(int argc, char* argv[])
           AtMost(median("memory program/(same+sounds)"), 1.15));
     Print("peak memory, grudgebox / same-widgets", median("memory program/same"), "x");
     Print("peak memory, grudgebox / bare", median("memory program/bare"), "x");
-    Print("peak memory, (grudgebox - sounds) / bare", median("memory (program-sounds)/bare"),
-          "x");
+    Print("peak memory, (grudgebox - sounds) / bare", median("memory (program-sounds)/bare"), "x");
     const std::string spell = " over " + std::to_string(idleSpell.count()) + " s";
     Print("idle CPU" + spell + ", bare window", idle[0], "% of a core");
     Print("idle CPU" + spell + ", worry sounds off", idle[1], "% of a core",
