@@ -1,13 +1,13 @@
 #include "frmAbout.h"
 
-#include "platform/Application.h"
-#include "platform/Controls.h"
-#include "platform/Conversions.h"
+#include "config.h"
+
+#include "core/Conversions.h"
+#include "core/TextFile.h"
+#include "forms/DesignedForm.h"
+#include "forms/FitText.h"
+#include "forms/FormLifetime.h"
 #include "platform/Desktop.h"
-#include "platform/Files.h"
-#include "platform/Forms.h"
-#include "platform/Labels.h"
-#include "platform/Pictures.h"
 #include "platform/Process.h"
 #include "shareware/frmContrib.h"
 #include "shareware/frmLicense.h"
@@ -20,7 +20,7 @@
 #include <array>
 #include <stdexcept>
 
-using platform::Px;
+using forms::px;
 
 namespace {
 
@@ -110,54 +110,54 @@ QString DwordText(const QByteArray& bytes)
 
 frmAbout::frmAbout(QWidget* parent) : QWidget(parent)
 {
-    setWindowIcon(platform::Picture(QStringLiteral("dynamite")));
-    platform::MakeFixedToolWindow(*this);
-    platform::FixClientSize(*this, ClientWidth, ClientHeight);
+    setWindowIcon(forms::picture(QStringLiteral("dynamite")));
+    forms::makeFixedToolWindow(*this);
+    forms::fixClientSize(*this, ClientWidth, ClientHeight);
     createControls();
     Form_Load();
 }
 
 void frmAbout::createControls()
 {
-    picIcon = platform::MakeLabel(this, QString(), IconRect);
+    picIcon = forms::makeLabel(this, QString(), IconRect);
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setPixmap(platform::Picture(QStringLiteral("dynamite")).pixmap(IconPixels));
+    picIcon->setPixmap(forms::picture(QStringLiteral("dynamite")).pixmap(IconPixels));
     picIcon->resize(IconPixels, IconPixels);
 
-    lblTitle = platform::MakeLabel(this, QString(), TitleRect);
+    lblTitle = forms::makeLabel(this, QString(), TitleRect);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblVersion = platform::MakeLabel(this, QString(), VersionRect);
+    lblVersion = forms::makeLabel(this, QString(), VersionRect);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    lblCopyright = platform::MakeLabel(this, tr(Copyright), CopyrightRect);
+    lblCopyright = forms::makeLabel(this, tr(Copyright), CopyrightRect);
     lblCopyright->setObjectName(QStringLiteral("lblCopyright"));
     QPalette black = palette();
     black.setColor(QPalette::WindowText, Qt::black);
     lblTitle->setPalette(black);
     lblCopyright->setPalette(black);
 
-    lblDescription = platform::MakeTextBlock(this, QString(), DescriptionRect);
-    lblDisclaimer = platform::MakeTextBlock(this, QString(), DisclaimerRect);
+    lblDescription = forms::makeTextBlock(this, QString(), DescriptionRect);
+    lblDisclaimer = forms::makeTextBlock(this, QString(), DisclaimerRect);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
     QPalette shadow = palette();
     shadow.setColor(QPalette::WindowText, DisclaimerColour);
     lblDisclaimer->setPalette(shadow);
 
-    cmdOrder = platform::MakeButton(this, tr("View &Contribution Form"), OrderRect);
+    cmdOrder = forms::makeButton(this, tr("View &Contribution Form"), OrderRect);
     cmdOrder->setObjectName(QStringLiteral("cmdOrder"));
     cmdOrder->setToolTip(tr("Click here to fill out and print the contribution form"));
     connect(cmdOrder, &QPushButton::clicked, this, [this] { cmdOrder_Click(0); });
 
-    cmdLicense = platform::MakeButton(this, tr("View License Agreement"), LicenseRect);
+    cmdLicense = forms::makeButton(this, tr("View License Agreement"), LicenseRect);
     cmdLicense->setObjectName(QStringLiteral("cmdLicense"));
     connect(cmdLicense, &QPushButton::clicked, this, &frmAbout::cmdLicense_Click);
 
-    cmdSysInfo = platform::MakeButton(this, tr("&System Info..."), SysInfoRect);
+    cmdSysInfo = forms::makeButton(this, tr("&System Info..."), SysInfoRect);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setToolTip(tr("Display information about your PC"));
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
 
-    cmdOK = platform::MakeButton(this, tr("&OK"), OKRect);
+    cmdOK = forms::makeButton(this, tr("&OK"), OKRect);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setToolTip(tr("Done looking. Go back to Grudgebox"));
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
@@ -176,33 +176,34 @@ void frmAbout::createControls()
 void frmAbout::fitTexts()
 {
     for (QPushButton* button : {cmdOrder, cmdLicense, cmdSysInfo, cmdOK})
-        platform::GrowRight(*button, platform::MissingWidth(*button));
-    const int wider = width() - Px(ClientWidth);
+        forms::growRight(*button, forms::missingWidth(*button));
+    const int wider = width() - px(ClientWidth);
     for (QLabel* label : {lblCopyright, lblDescription, lblDisclaimer})
         label->resize(label->width() + wider, label->height());
     for (QLabel* label : {lblTitle, lblVersion, lblCopyright})
-        platform::WidenToText(*label);
+        forms::widenToText(*label);
     for (QLabel* label : {lblDescription, lblDisclaimer})
-        platform::GrowDown(*label, platform::MissingHeight(*label));
+        forms::growDown(*label, forms::missingHeight(*label));
 }
 
 void frmAbout::Form_Load()
 {
-    setWindowTitle(tr("About ") + platform::AppTitle());
-    lblVersion->setText(tr("Version ") + platform::IntegerText(platform::AppMajor()) + u'.' +
-                        platform::IntegerText(platform::AppMinor()) + u'.' +
-                        platform::IntegerText(platform::AppRevision()));
-    lblTitle->setText(platform::AppTitle());
+    setWindowTitle(tr("About ") + QStringLiteral(GBX_TITLE));
+    lblVersion->setText(tr("Version ") + QStringLiteral("%1.%2.%3")
+                                             .arg(GBX_VERSION_MAJOR)
+                                             .arg(GBX_VERSION_MINOR)
+                                             .arg(GBX_VERSION_PATCH));
+    lblTitle->setText(QStringLiteral(GBX_TITLE));
     lblDescription->setText(Joined(DescriptionParts));
     lblDisclaimer->setText(
         Displayed(Joined(DisclaimerParts) + ContactEmail + QStringLiteral("  ")));
     fitTexts();
-    platform::CentreWindow(*this);
+    forms::centreWindow(*this);
 }
 
 void frmAbout::cmdOK_Click()
 {
-    platform::Unload(*this);
+    forms::unload(*this);
 }
 
 void frmAbout::cmdSysInfo_Click()
@@ -212,13 +213,13 @@ void frmAbout::cmdSysInfo_Click()
 
 void frmAbout::cmdLicense_Click()
 {
-    platform::ShowForm<frmLicense>();
+    forms::showForm<frmLicense>();
 }
 
 void frmAbout::cmdOrder_Click(qint16 Index)
 {
     if (Index == 0)
-        platform::ShowForm<frmContrib>();
+        forms::showForm<frmContrib>();
 }
 
 void frmAbout::StartSysInfo()
@@ -227,17 +228,17 @@ void frmAbout::StartSysInfo()
     try {
         QString KeyVal;
         if (GetKeyValue(platform::RegRoot::LocalMachine, platform::SysInfoKey,
-                        platform::SysInfoValue, KeyVal) == platform::True) {
+                        platform::SysInfoValue, KeyVal) == core::True) {
             platform::StartCommandLine(KeyVal);
             return;
         }
         if (GetKeyValue(platform::RegRoot::LocalMachine, platform::SysInfoLocationKey,
-                        platform::SysInfoLocationValue, KeyVal) == platform::True) {
+                        platform::SysInfoLocationValue, KeyVal) == core::True) {
             const QString program = KeyVal + SysInfoProgramName;
-            if (!platform::FileLookup(program).isEmpty()) {
+            if (!core::FileLookup(program).isEmpty()) {
                 // A path names one file: started as it is, never split at its
                 // blanks.
-                platform::TheDesktop().StartProcess(platform::LocalPath(program), {});
+                platform::TheDesktop().StartProcess(core::LocalPath(program), {});
                 return;
             }
         }
@@ -253,7 +254,7 @@ qint16 frmAbout::GetKeyValue(platform::RegRoot KeyRoot, const QString& KeyName,
     platform::RegKey hKey = 0;
     if (registry.OpenKey(KeyRoot, KeyName, hKey) != platform::RegSuccess) {
         KeyVal.clear();
-        return platform::False;
+        return core::False;
     }
     const auto closeKey = qScopeGuard([&] { registry.CloseKey(hKey); });
 
@@ -263,7 +264,7 @@ qint16 frmAbout::GetKeyValue(platform::RegRoot KeyRoot, const QString& KeyName,
     if (registry.QueryValue(hKey, SubKeyRef, KeyValType, tmpVal.data(), KeyValSize) !=
         platform::RegSuccess) {
         KeyVal.clear();
-        return platform::False;
+        return core::False;
     }
     if (KeyValSize == 0)
         throw std::invalid_argument("registry value without data");
@@ -283,5 +284,5 @@ qint16 frmAbout::GetKeyValue(platform::RegRoot KeyRoot, const QString& KeyName,
         default:
             break;
     }
-    return platform::True;
+    return core::True;
 }

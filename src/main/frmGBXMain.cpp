@@ -1,11 +1,11 @@
 #include "frmGBXMain.h"
 
-#include "platform/Application.h"
-#include "platform/Conversions.h"
+#include "config.h"
+
+#include "core/Conversions.h"
+#include "core/TextFile.h"
+#include "forms/DesignedForm.h"
 #include "platform/Desktop.h"
-#include "platform/Files.h"
-#include "platform/Forms.h"
-#include "platform/Pictures.h"
 #include "settings/GBXMast.h"
 
 #include <QApplication>
@@ -20,7 +20,7 @@
 #include <chrono>
 #include <thread>
 
-using platform::Px;
+using forms::px;
 
 namespace {
 
@@ -101,8 +101,8 @@ constexpr std::array<const char*, 3> MenuCaptions{
 
 frmGBXMain::frmGBXMain(QWidget* parent) : QMainWindow(parent)
 {
-    setWindowTitle(platform::AppTitle());
-    setWindowIcon(platform::Picture(QStringLiteral("dynamite")));
+    setWindowTitle(QStringLiteral(GBX_TITLE));
+    setWindowIcon(forms::picture(QStringLiteral("dynamite")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -124,12 +124,12 @@ void frmGBXMain::createMenu()
 void frmGBXMain::createButtons()
 {
     auto* client = new QWidget(this);
-    client->setFixedSize(Px(ClientWidth), Px(ClientHeight));
+    client->setFixedSize(px(ClientWidth), px(ClientHeight));
     for (qint16 index = 0; index < ButtonCount; ++index) {
         const SoundButtonDesign& design = SoundButtons[index];
         auto* button = new QPushButton(client);
-        button->setGeometry(Px(ButtonPitch * index), 0, Px(ButtonSize), Px(ButtonSize));
-        button->setIcon(platform::Picture(QString::fromLatin1(design.picture)));
+        button->setGeometry(px(ButtonPitch * index), 0, px(ButtonSize), px(ButtonSize));
+        button->setIcon(forms::picture(QString::fromLatin1(design.picture)));
         button->setIconSize(QSize(PictureSize, PictureSize));
         button->setToolTip(tr(design.act));
         button->setAccessibleName(tr(design.act));
@@ -158,10 +158,10 @@ void frmGBXMain::createTimer()
 void frmGBXMain::Form_Load()
 {
     GBXMast::AppState.ContribFlag = 0;
-    GBXMast::AppState.AppDir = platform::AppPath();
-    GBXMast::WorryDone = platform::True;
+    GBXMast::AppState.AppDir = QCoreApplication::applicationDirPath();
+    GBXMast::WorryDone = core::True;
     GBXMast::ReadSettingsFile();
-    platform::KeepReachable(*this);
+    forms::keepReachable(*this);
     platform::TheDesktop().Randomize();
 }
 
@@ -198,21 +198,21 @@ void frmGBXMain::cmdSnds_Click(qint16 Index)
 void frmGBXMain::cmdSnds_MouseMove(qint16 Index)
 {
     if (Index != GBXMast::LastButton) {
-        GBXMast::WorryDone = platform::False;
+        GBXMast::WorryDone = core::False;
         GBXMast::LastButton = Index;
     }
 }
 
 void frmGBXMain::Timer1_Timer()
 {
-    if (GBXMast::WorryDone == platform::True)
+    if (GBXMast::WorryDone == core::True)
         return;
-    if (GBXMast::AppState.WorrySounds == platform::False)
+    if (GBXMast::AppState.WorrySounds == core::False)
         return;
     const double draw = static_cast<double>(platform::TheDesktop().Rnd()) * 10 + 1;
-    const qint16 r = std::clamp<qint16>(platform::FloorToInt16(draw), 1, 10);
+    const qint16 r = std::clamp<qint16>(core::FloorToInt16(draw), 1, 10);
     PlaySoundFile(QString::fromLatin1(WorrySounds[r - 1]));
-    GBXMast::WorryDone = platform::True;
+    GBXMast::WorryDone = core::True;
 }
 
 // The full path of the file found in the program's directory, or empty text:
@@ -221,8 +221,8 @@ QString frmGBXMain::SoundFilePath(const QString& name)
 {
     // Only the stored name's separators are converted: a backslash in the
     // program's own directory is part of a folder's name there.
-    const QString path = GBXMast::AppState.AppDir + platform::LocalPath(name);
-    return platform::IsNormalFile(path) ? path : QString();
+    const QString path = GBXMast::AppState.AppDir + core::LocalPath(name);
+    return core::IsNormalFile(path) ? path : QString();
 }
 
 void frmGBXMain::PlaySoundFile(const QString& name)

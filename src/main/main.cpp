@@ -1,7 +1,8 @@
 #include "about/frmAbout.h"
+#include "config.h"
+#include "forms/FormLifetime.h"
 #include "frmGBXMain.h"
 #include "platform/Desktop.h"
-#include "platform/Forms.h"
 #include "platform/WindowSystem.h"
 #include "settings/frmConfig.h"
 
@@ -133,12 +134,11 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
 
-    auto* window = platform::ShowForm<frmGBXMain>();
-    QObject::connect(window, &frmGBXMain::configureRequested,
-                     [] { platform::ShowForm<frmConfig>(); });
-    QObject::connect(window, &frmGBXMain::aboutRequested, [] { platform::ShowForm<frmAbout>(); });
+    auto* window = forms::showForm<frmGBXMain>();
+    QObject::connect(window, &frmGBXMain::configureRequested, [] { forms::showForm<frmConfig>(); });
+    QObject::connect(window, &frmGBXMain::aboutRequested, [] { forms::showForm<frmAbout>(); });
     const int exitCode = QApplication::exec();
-    platform::UnloadAll();
+    forms::unloadAll();
     if (!platform::TheDesktop().Sounds().Close(SoundCloseLimit)) {
         // The settings are saved and the windows gone; the player's thread is
         // inside the sound server's library and must not run on while the

@@ -1,11 +1,13 @@
 #include "Desktop.h"
 
-#include "Application.h"
-#include "Forms.h"
 #include "Process.h"
 #include "SdlSoundPlayer.h"
+#include "config.h"
+#include "forms/FormLifetime.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <chrono>
 #include <cmath>
@@ -22,9 +24,9 @@ public:
     void MessageBox(const QString& text) override
     {
         const QPointer<QWidget> opener = QApplication::activeWindow();
-        QMessageBox box(QMessageBox::NoIcon, AppTitle(), text, QMessageBox::Ok);
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral(GBX_TITLE), text, QMessageBox::Ok);
         box.exec();
-        ReturnFocus(opener);
+        forms::returnFocus(opener);
     }
 
     void Randomize() override

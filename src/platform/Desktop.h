@@ -14,8 +14,12 @@ class QWidget;
 namespace platform {
 
 // The operating system's services that Qt does not cover in the way the
-// program needs them. One implementation per operating system is chosen in
-// Desktop.cpp; tests install their own.
+// program needs them. This tree builds for Linux only: its implementation is
+// QtDesktop in Desktop.cpp, with the services in the files beside it (the
+// registry store in RegistryDesktop.cpp). Another system would get files of
+// its own next to these, one per system, and src/platform/CMakeLists.txt
+// would pick them in place of the Linux ones; nothing outside this folder
+// would change. Tests install their own desktop through DesktopOverride.
 class Desktop {
 public:
     virtual ~Desktop() = default;

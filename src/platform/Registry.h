@@ -91,8 +91,8 @@ inline const QString SysInfoLocationValue = QStringLiteral("MSINFO");
 // as the command that starts it; empty when none is installed.
 MemoryRegistry SysInfoRegistry(const QStringList& searchPaths);
 
-// The operating system's registry: the real one on Windows; elsewhere the
-// store above, filled from PATH once when the desktop starts.
+// The registry the desktop reads: the store above, filled from PATH once
+// when the desktop starts.
 std::unique_ptr<Registry> NativeRegistry();
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 #include "SdlSoundPlayer.h"
 
-#include "Application.h"
 #include "AudioOutput.h"
 #include "WaveFile.h"
+#include "config.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -194,11 +194,11 @@ AudioOutput* SdlSoundPlayer::Engine::output()
     const auto create =
         reinterpret_cast<GbxCreateAudioOutput>(module_.resolve(GbxCreateAudioOutputSymbol));
     if (!create) {
-        qWarning("%s: no sound, since the sound module could not be loaded: %s",
-                 qPrintable(AppTitle()), qPrintable(module_.errorString()));
+        qWarning("%s: no sound, since the sound module could not be loaded: %s", GBX_TITLE,
+                 qPrintable(module_.errorString()));
         return nullptr;
     }
-    output_.reset(create(AppTitle().toUtf8().constData()));
+    output_.reset(create(GBX_TITLE));
     return output_.get();
 }
 
@@ -210,7 +210,7 @@ bool SdlSoundPlayer::Engine::openDevice()
     std::string problem;
     deviceOpen_ = device->open(problem);
     if (!deviceOpen_ && !failureReported_) {
-        qWarning("%s: %s", qPrintable(AppTitle()), problem.c_str());
+        qWarning("%s: %s", GBX_TITLE, problem.c_str());
         failureReported_ = true;
     } else if (deviceOpen_) {
         failureReported_ = false;

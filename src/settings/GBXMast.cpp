@@ -1,10 +1,10 @@
 #include "GBXMast.h"
 
-#include "SettingsFile.h"
-#include "platform/Conversions.h"
+#include "core/Conversions.h"
+#include "core/SettingsFile.h"
+#include "core/TextFile.h"
+#include "forms/DesignedForm.h"
 #include "platform/Desktop.h"
-#include "platform/Forms.h"
-#include "platform/TextFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,7 +34,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Close && watched == MainWindow)
-            LastMainEdges = {platform::WindowTop(*MainWindow), platform::WindowLeft(*MainWindow)};
+            LastMainEdges = {forms::windowTop(*MainWindow), forms::windowLeft(*MainWindow)};
         return false;
     }
 };
@@ -43,7 +43,7 @@ Edges MainWindowEdges()
 {
     if (!MainWindow)
         return LastMainEdges;
-    return {platform::WindowTop(*MainWindow), platform::WindowLeft(*MainWindow)};
+    return {forms::windowTop(*MainWindow), forms::windowLeft(*MainWindow)};
 }
 
 }  // namespace
@@ -56,13 +56,14 @@ void AttachMainWindow(QWidget& window)
 
 void ReadSettingsFile()
 {
-    const auto lines = platform::ReadTextLines(SettingsFileName, SettingsLines, SettingsLineBytes);
-    const auto record = lines ? ParseSettingsLines(*lines) : std::nullopt;
+    const auto lines =
+        core::ReadTextLines(SettingsFileName, core::SettingsLines, core::SettingsLineBytes);
+    const auto record = lines ? core::ParseSettingsLines(*lines) : std::nullopt;
     if (!record)
         return;
     if (MainWindow) {
-        platform::SetWindowTop(*MainWindow, record->Top);
-        platform::SetWindowLeft(*MainWindow, record->Left);
+        forms::setWindowTop(*MainWindow, record->Top);
+        forms::setWindowLeft(*MainWindow, record->Left);
     }
     AppState.ContribFlag = record->ContribFlag;
     AppState.WorrySounds = record->WorrySounds;
@@ -71,11 +72,11 @@ void ReadSettingsFile()
 void WriteSettingsFile()
 {
     const Edges edges = MainWindowEdges();
-    AppState.SavedTop = platform::RoundToInt32(edges.Top);
-    AppState.SavedLeft = platform::RoundToInt32(edges.Left);
-    const auto result = platform::ReplaceTextLines(
-        SettingsFileName, FormatSettingsLines(AppState.SavedTop, AppState.SavedLeft,
-                                              AppState.ContribFlag, AppState.WorrySounds));
+    AppState.SavedTop = core::RoundToInt32(edges.Top);
+    AppState.SavedLeft = core::RoundToInt32(edges.Left);
+    const auto result = core::ReplaceTextLines(
+        SettingsFileName, core::FormatSettingsLines(AppState.SavedTop, AppState.SavedLeft,
+                                                    AppState.ContribFlag, AppState.WorrySounds));
     if (!result.ok) {
         platform::TheDesktop().MessageBox(
             QCoreApplication::translate("GBXMast", "The settings could not be saved to %1.\n\n%2")

@@ -1,10 +1,9 @@
 #include "frmContrib.h"
 
-#include "platform/Controls.h"
+#include "forms/DesignedForm.h"
+#include "forms/FitText.h"
+#include "forms/FormLifetime.h"
 #include "platform/Desktop.h"
-#include "platform/Forms.h"
-#include "platform/Labels.h"
-#include "platform/Pictures.h"
 #include "settings/GBXMast.h"
 
 #include <QLabel>
@@ -14,7 +13,7 @@
 #include <algorithm>
 #include <utility>
 
-using platform::Px;
+using forms::px;
 
 namespace {
 
@@ -129,9 +128,9 @@ QFont FontOf(Face face, QFont font)
 frmContrib::frmContrib(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Quillmarsh Labs"));
-    setWindowIcon(platform::Picture(QStringLiteral("dynamite")));
-    platform::MakeFixedToolWindow(*this);
-    platform::FixClientSize(*this, ClientWidth, ClientHeight);
+    setWindowIcon(forms::picture(QStringLiteral("dynamite")));
+    forms::makeFixedToolWindow(*this);
+    forms::fixClientSize(*this, ClientWidth, ClientHeight);
     // A paper form: window colour behind the labels, window text on them.
     QPalette paper = palette();
     paper.setColor(QPalette::Window, paper.color(QPalette::Base));
@@ -144,9 +143,9 @@ frmContrib::frmContrib(QWidget* parent) : QWidget(parent)
 
 void frmContrib::createControls()
 {
-    Image1 = platform::MakeLabel(this, QString(), ImageRect);
+    Image1 = forms::makeLabel(this, QString(), ImageRect);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(platform::Picture(QStringLiteral("dynamite")).pixmap(IconPixels));
+    Image1->setPixmap(forms::picture(QStringLiteral("dynamite")).pixmap(IconPixels));
     createLabels();
     createBoxes();
     createButtons();
@@ -166,13 +165,13 @@ void frmContrib::createLabels()
 {
     for (int index = 0; index < LabelCount; ++index) {
         const LabelDesign& design = Labels[index];
-        QLabel* label = platform::MakeLabel(this, tr(design.text), design.twips);
+        QLabel* label = forms::makeLabel(this, tr(design.text), design.twips);
         label->setObjectName(QStringLiteral("lblContrib%1").arg(index));
         label->setFont(FontOf(design.face, font()));
         if (design.rightAligned)
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // Today's fonts set some captions wider than designed.
-        platform::WidenToText(*label);
+        forms::widenToText(*label);
         lblContrib[index] = label;
     }
 }
@@ -189,16 +188,16 @@ void frmContrib::createBoxes()
         box->setAccessibleName(WithoutColon(caption->text()));
         if (design.description)
             box->setAccessibleDescription(tr(design.description));
-        box->setGeometry(Px(design.twips.x()), Px(design.twips.y()), Px(design.twips.width()),
-                         Px(design.twips.height()));
+        box->setGeometry(px(design.twips.x()), px(design.twips.y()), px(design.twips.width()),
+                         px(design.twips.height()));
         txtContrib[index] = box;
     }
 }
 
 void frmContrib::createButtons()
 {
-    cmdContribForm[0] = platform::MakeButton(this, tr("&Cancel"), CancelRect);
-    cmdContribForm[1] = platform::MakeButton(this, tr("&Print"), PrintRect);
+    cmdContribForm[0] = forms::makeButton(this, tr("&Cancel"), CancelRect);
+    cmdContribForm[1] = forms::makeButton(this, tr("&Print"), PrintRect);
     for (qint16 index = 0; index < 2; ++index) {
         cmdContribForm[index]->setObjectName(QStringLiteral("cmdContribForm%1").arg(index));
         connect(cmdContribForm[index], &QPushButton::clicked, this,
@@ -223,14 +222,14 @@ void frmContrib::Form_Load()
 {
     for (QLineEdit* box : txtContrib)
         box->clear();
-    platform::CentreWindow(*this);
+    forms::centreWindow(*this);
 }
 
 void frmContrib::cmdContribForm_Click(qint16 Index)
 {
     switch (Index) {
         case 0:
-            platform::Unload(*this);
+            forms::unload(*this);
             break;
         case 1:
             GBXMast::AppState.ContribFlag = 1;

@@ -1,8 +1,9 @@
 // The About box: its texts, placement, keys and the windows it opens.
 #include "about/frmAbout.h"
-#include "common/FakeDesktop.h"
-#include "platform/Forms.h"
-#include "platform/Labels.h"
+#include "config.h"
+#include "fakes/FakeDesktop.h"
+#include "forms/FitText.h"
+#include "forms/FormLifetime.h"
 #include "shareware/frmContrib.h"
 #include "shareware/frmLicense.h"
 
@@ -55,7 +56,7 @@ T* Child(QWidget* window, const char* name)
 
 frmAbout* OpenAbout()
 {
-    frmAbout* about = platform::ShowForm<frmAbout>();
+    frmAbout* about = forms::showForm<frmAbout>();
     if (!QTest::qWaitForWindowActive(about))
         qWarning("About box not active");
     return about;
@@ -134,13 +135,13 @@ void TestFrmAbout::textsAreNotClipped()
     for (QLabel* label : about->findChildren<QLabel*>()) {
         QVERIFY2(client.contains(label->geometry()), qPrintable(label->objectName()));
         if (label->wordWrap())
-            QVERIFY2(platform::MissingHeight(*label) == 0, qPrintable(label->objectName()));
+            QVERIFY2(forms::missingHeight(*label) == 0, qPrintable(label->objectName()));
         else
             QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
     }
     for (QPushButton* button : about->findChildren<QPushButton*>()) {
         QVERIFY2(client.contains(button->geometry()), qPrintable(button->objectName()));
-        QVERIFY2(platform::MissingWidth(*button) == 0, qPrintable(button->objectName()));
+        QVERIFY2(forms::missingWidth(*button) == 0, qPrintable(button->objectName()));
     }
     // The buttons stay one row, in the designed order, without overlapping.
     const auto* order = Child<QPushButton>(about, "cmdOrder");
@@ -236,8 +237,8 @@ void TestFrmAbout::opensOneLicenseAndOneContributionWindow()
     QCOMPARE(OpenCount<frmLicense>(), 1);
     QCOMPARE(OpenCount<frmContrib>(), 1);
     // Neither belongs to the About box.
-    QVERIFY(!platform::OpenForm<frmLicense>()->parentWidget());
-    QVERIFY(!platform::OpenForm<frmContrib>()->parentWidget());
+    QVERIFY(!forms::openForm<frmLicense>()->parentWidget());
+    QVERIFY(!forms::openForm<frmContrib>()->parentWidget());
 }
 
 void TestFrmAbout::closingTheBoxLeavesItsWindowsOpen()
@@ -250,7 +251,7 @@ void TestFrmAbout::closingTheBoxLeavesItsWindowsOpen()
     QTest::mouseClick(Child<QPushButton>(about, "cmdOK"), Qt::LeftButton);
     QTRY_VERIFY(about.isNull());
 
-    QPointer<frmLicense> license = platform::OpenForm<frmLicense>();
+    QPointer<frmLicense> license = forms::openForm<frmLicense>();
     QVERIFY(license && license->isVisible());
     QVERIFY(OpenCount<frmContrib>() == 1);
     QTest::mouseClick(Child<QPushButton>(license, "cmdOkay"), Qt::LeftButton);

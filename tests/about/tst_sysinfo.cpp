@@ -1,8 +1,8 @@
 // The system-information launcher: reading registry values as text, and what
 // gets started (or said) for each state of the registry.
 #include "about/frmAbout.h"
-#include "common/FakeDesktop.h"
-#include "platform/Conversions.h"
+#include "core/Conversions.h"
+#include "fakes/FakeDesktop.h"
 #include "platform/Registry.h"
 
 #include <QApplication>
@@ -104,7 +104,7 @@ void TestSysInfo::readsValueAsText()
     QString KeyVal;
     QCOMPARE(frmAbout::GetKeyValue(RegRoot::LocalMachine, QStringLiteral("some\\key"),
                                    QStringLiteral("v"), KeyVal),
-             platform::True);
+             core::True);
     QCOMPARE(KeyVal, text);
     QCOMPARE(desktop.registry.OpenKeyCount(), 0);
 }
@@ -133,7 +133,7 @@ void TestSysInfo::missingKeyOrValueReadsAsFalseAndEmpty()
         MemoryRegistry({{QStringLiteral("Some\\Key"), QStringLiteral("V"), platform::RegSz, data}});
 
     QString KeyVal = QStringLiteral("left over");
-    QCOMPARE(frmAbout::GetKeyValue(RegRoot::LocalMachine, key, value, KeyVal), platform::False);
+    QCOMPARE(frmAbout::GetKeyValue(RegRoot::LocalMachine, key, value, KeyVal), core::False);
     QCOMPARE(KeyVal, QString());
     QCOMPARE(desktop.registry.OpenKeyCount(), 0);
 }

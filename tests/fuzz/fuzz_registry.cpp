@@ -6,8 +6,8 @@
 // Input: one byte whose lowest bit picks the place (0: the program's command, 1: the directory
 // that holds it), four bytes of value type (least significant first), then the value's data.
 #include "about/frmAbout.h"
-#include "common/FakeDesktop.h"
-#include "platform/Conversions.h"
+#include "core/Conversions.h"
+#include "fakes/FakeDesktop.h"
 #include "platform/Process.h"
 
 #include <QtEndian>
@@ -53,10 +53,10 @@ std::optional<quint64> LittleEndianNumber(const QByteArray& bytes)
 void CheckRead(quint32 type, const QByteArray& value, qint16 result, const QString& text)
 {
     if (value.size() > BufferSize) {
-        Require(result == platform::False && text.isEmpty(), "a value past the buffer is missing");
+        Require(result == core::False && text.isEmpty(), "a value past the buffer is missing");
         return;
     }
-    Require(result == platform::True, "a value that fits is read");
+    Require(result == core::True, "a value that fits is read");
     switch (type) {
         case platform::RegSz:
             Require(text == QString::fromLocal8Bit(Kept(value)), "a REG_SZ reads as its text");

@@ -1,7 +1,7 @@
-#include "common/FakeDesktop.h"
-#include "common/TestDirectory.h"
+#include "fakes/FakeDesktop.h"
+#include "fakes/TestDirectory.h"
+#include "forms/FormLifetime.h"
 #include "main/frmGBXMain.h"
-#include "platform/Forms.h"
 #include "settings/GBXMast.h"
 
 #include <QAction>
@@ -16,7 +16,7 @@ class TestMainWindow : public QObject {
 
 private slots:
     void init() { GBXMast::AppState = {}; }
-    void cleanup() { platform::UnloadAll(); }
+    void cleanup() { forms::unloadAll(); }
 
     void hasTheDesignedFace()
     {
@@ -95,7 +95,7 @@ private slots:
     {
         FakeDesktop desktop;
         TestDirectory dir;
-        auto* window = platform::ShowForm<frmGBXMain>();
+        auto* window = forms::showForm<frmGBXMain>();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QCOMPARE(QApplication::focusWidget(), window->SoundButton(0));
         for (int step = 1; step <= frmGBXMain::ButtonCount; ++step) {
@@ -125,7 +125,7 @@ private slots:
         FakeDesktop desktop;
         TestDirectory dir;
         dir.write("gbx11.010", "RIFF");
-        auto* window = platform::ShowForm<frmGBXMain>();
+        auto* window = forms::showForm<frmGBXMain>();
         GBXMast::AppState.AppDir = dir.path();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -167,7 +167,7 @@ private slots:
     {
         FakeDesktop desktop;
         TestDirectory dir;
-        auto* window = platform::ShowForm<frmGBXMain>();
+        auto* window = forms::showForm<frmGBXMain>();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QSignalSpy configure(window, &frmGBXMain::configureRequested);
         QSignalSpy about(window, &frmGBXMain::aboutRequested);

@@ -1,6 +1,8 @@
 // The command line and the manual page, as someone meets them in a terminal: --help and
 // --version answer without any display, mistakes get a short usage and exit code 2, Qt's own
 // options still reach Qt, and the manual page renders cleanly and covers the options.
+#include "config.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>

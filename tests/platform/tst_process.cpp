@@ -1,5 +1,5 @@
 // Starting programs: split into words, started directly, never by a shell.
-#include "common/FakeDesktop.h"
+#include "fakes/FakeDesktop.h"
 #include "platform/Process.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // Saves GBX.stg in the current directory over and over, each time with the next contribution
 // count, and reports each finished save on standard output as that count: the program's own
 // save, for a test that kills this process at random moments.
-#include "common/FakeDesktop.h"
-#include "platform/Conversions.h"
+#include "core/Conversions.h"
+#include "fakes/FakeDesktop.h"
 #include "settings/GBXMast.h"
 
 #include <unistd.h>
@@ -32,7 +32,7 @@ int main()
     for (;;) {
         auto& state = GBXMast::AppState;
         state.ContribFlag = static_cast<qint16>(state.ContribFlag % LastCount + 1);
-        state.WorrySounds = state.ContribFlag % 2 ? platform::True : platform::False;
+        state.WorrySounds = state.ContribFlag % 2 ? core::True : core::False;
         GBXMast::WriteSettingsFile();
         if (!desktop.messages.isEmpty()) {
             Report("failed " + desktop.messages.join(u' ').toStdString());

@@ -1,8 +1,8 @@
 // The program's save killed with SIGKILL at random moments, hundreds of times: GBX.stg is
 // always the old or the new file, whole, never a torn or empty one.
-#include "platform/Conversions.h"
-#include "platform/TextFile.h"
-#include "settings/SettingsFile.h"
+#include "core/Conversions.h"
+#include "core/SettingsFile.h"
+#include "core/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,8 +30,8 @@ qint16 NextCount(qint16 count)
 // The file a save with this count writes: the driver has no window, so both edges are 0.
 QByteArray FileWithCount(qint16 count)
 {
-    const qint16 worry = count % 2 ? platform::True : platform::False;
-    return platform::JoinLines(FormatSettingsLines(0, 0, count, worry));
+    const qint16 worry = count % 2 ? core::True : core::False;
+    return core::JoinLines(core::FormatSettingsLines(0, 0, count, worry));
 }
 
 QByteArray ReadAll(const QString& path)

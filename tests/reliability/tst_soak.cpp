@@ -3,10 +3,10 @@
 // player (SDL's dummy driver in place of a sound card; the tick driven directly, so the hour
 // takes seconds). Nothing may crash, no thread or file may pile up, and resident memory may
 // not grow once warm; the sanitizer build adds that nothing leaks.
-#include "common/TestDirectory.h"
+#include "core/Conversions.h"
+#include "fakes/TestDirectory.h"
+#include "forms/FormLifetime.h"
 #include "main/frmGBXMain.h"
-#include "platform/Conversions.h"
-#include "platform/Forms.h"
 #include "settings/GBXMast.h"
 
 #include <QDir>
@@ -64,7 +64,7 @@ class TestSoak : public QObject {
 private slots:
     void initTestCase()
     {
-        m_window = platform::ShowForm<frmGBXMain>();
+        m_window = forms::showForm<frmGBXMain>();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         // Decoding and loading the sound engine start once the window is painted:
         // let them end first, or a file they hold open counts as piled up.
@@ -75,10 +75,10 @@ private slots:
         const auto timers = m_window->findChildren<QTimer*>();
         QCOMPARE(timers.size(), 1);
         timers[0]->stop();
-        GBXMast::AppState.WorrySounds = platform::True;
+        GBXMast::AppState.WorrySounds = core::True;
     }
 
-    void cleanupTestCase() { platform::UnloadAll(); }
+    void cleanupTestCase() { forms::unloadAll(); }
 
     void tenThousandClicksAcrossAllButtons()
     {
@@ -101,9 +101,9 @@ private slots:
                 m_window->SoundButton((GBXMast::LastButton + 3) % frmGBXMain::ButtonCount);
             QTest::mouseMove(button);
             QTest::mouseMove(button, QPoint(3, 3));
-            QCOMPARE(GBXMast::WorryDone, platform::False);
+            QCOMPARE(GBXMast::WorryDone, core::False);
             m_window->Timer1_Timer();
-            QCOMPARE(GBXMast::WorryDone, platform::True);
+            QCOMPARE(GBXMast::WorryDone, core::True);
             if (tick == TicksInAnHour / 10)
                 warm = Usage{};
         }

@@ -1,6 +1,6 @@
-#include "common/FakeDesktop.h"
-#include "common/TestDirectory.h"
-#include "platform/Forms.h"
+#include "fakes/FakeDesktop.h"
+#include "fakes/TestDirectory.h"
+#include "forms/FormLifetime.h"
 #include "settings/GBXMast.h"
 #include "settings/frmConfig.h"
 
@@ -27,7 +27,7 @@ class TestFrmConfig : public QObject {
 
 private slots:
     void init() { GBXMast::AppState = {}; }
-    void cleanup() { platform::UnloadAll(); }
+    void cleanup() { forms::unloadAll(); }
 
     void opensShowingTheOption_data()
     {
@@ -41,7 +41,7 @@ private slots:
         QFETCH(int, worrySounds);
         QFETCH(bool, checked);
         GBXMast::AppState.WorrySounds = qint16(worrySounds);
-        auto* dialog = platform::ShowForm<frmConfig>();
+        auto* dialog = forms::showForm<frmConfig>();
         QCOMPARE(Box(dialog)->isChecked(), checked);
     }
 
@@ -54,7 +54,7 @@ private slots:
         GBXMast::AttachMainWindow(mainWindow);
         GBXMast::AppState.ContribFlag = 1;
 
-        QPointer<frmConfig> dialog = platform::ShowForm<frmConfig>();
+        QPointer<frmConfig> dialog = forms::showForm<frmConfig>();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QTest::mouseClick(Box(dialog), Qt::LeftButton);
         QCOMPARE(GBXMast::AppState.WorrySounds, 0);  // nothing applies before Exit
@@ -69,16 +69,16 @@ private slots:
     {
         TestDirectory dir;
         GBXMast::AppState.WorrySounds = -1;
-        auto* dialog = platform::ShowForm<frmConfig>();
+        auto* dialog = forms::showForm<frmConfig>();
         QTest::mouseClick(ExitButton(dialog), Qt::LeftButton);
         QCOMPARE(dir.read("GBX.stg").split('\n').value(3), QByteArray("1\r"));
     }
 
     void showingAgainKeepsAnUnappliedTick()
     {
-        auto* first = platform::ShowForm<frmConfig>();
+        auto* first = forms::showForm<frmConfig>();
         Box(first)->setChecked(true);
-        auto* second = platform::ShowForm<frmConfig>();
+        auto* second = forms::showForm<frmConfig>();
         QCOMPARE(second, first);
         QVERIFY(Box(second)->isChecked());
         QCOMPARE(GBXMast::AppState.WorrySounds, 0);
@@ -86,7 +86,7 @@ private slots:
 
     void opensCentredWithExitFocused()
     {
-        auto* dialog = platform::ShowForm<frmConfig>();
+        auto* dialog = forms::showForm<frmConfig>();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         const QSize screen = dialog->screen()->geometry().size();
         QCOMPARE(dialog->size(), QSize(256, 83));
@@ -98,7 +98,7 @@ private slots:
 
     void hasTheDesignedFaceWithNothingClipped()
     {
-        auto* dialog = platform::ShowForm<frmConfig>();
+        auto* dialog = forms::showForm<frmConfig>();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Grudgebox Jr. Configuration"));
         QCOMPARE(Box(dialog)->text(), QStringLiteral("Play Worry Sounds (checked = yes)"));
         QCOMPARE(ExitButton(dialog)->text(), QStringLiteral("E&xit"));

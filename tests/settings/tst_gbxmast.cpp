@@ -1,8 +1,8 @@
-#include "common/FakeDesktop.h"
-#include "common/TestDirectory.h"
+#include "fakes/FakeDesktop.h"
+#include "fakes/TestDirectory.h"
 #include "settings/GBXMast.h"
 
-#include "platform/Conversions.h"
+#include "core/Conversions.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,10 +113,10 @@ private slots:
         const QByteArray path = QFile::encodeName(dir.filePath("GBX.stg"));
         QVERIFY(fifo ? ::mkfifo(path.constData(), 0600) == 0 : QDir(dir.path()).mkdir("GBX.stg"));
         auto window = MainWindowAt(33, 44);
-        GBXMast::AppState.WorrySounds = platform::True;
+        GBXMast::AppState.WorrySounds = core::True;
         GBXMast::ReadSettingsFile();  // would hang here on a FIFO opened for a blocking read
         QCOMPARE(window->pos(), QPoint(33, 44));
-        QCOMPARE(GBXMast::AppState.WorrySounds, platform::True);
+        QCOMPARE(GBXMast::AppState.WorrySounds, core::True);
 
         GBXMast::WriteSettingsFile();
         QCOMPARE(desktop.messages.size(), 1);

@@ -1,7 +1,7 @@
 // The contribution form: empty at every load, its focus order, and Print.
-#include "common/FakeDesktop.h"
-#include "common/TestDirectory.h"
-#include "platform/Forms.h"
+#include "fakes/FakeDesktop.h"
+#include "fakes/TestDirectory.h"
+#include "forms/FormLifetime.h"
 #include "settings/GBXMast.h"
 #include "shareware/frmContrib.h"
 
@@ -62,7 +62,7 @@ private:
 void TestFrmContrib::init()
 {
     GBXMast::AppState.ContribFlag = 0;
-    form = platform::ShowForm<frmContrib>();
+    form = forms::showForm<frmContrib>();
     QVERIFY(QTest::qWaitForWindowActive(form));
 }
 
@@ -98,7 +98,7 @@ void TestFrmContrib::labelsAreNotClipped()
 void TestFrmContrib::showingAgainKeepsTheEntries()
 {
     FillEveryBox(form);
-    QCOMPARE(platform::ShowForm<frmContrib>(), form.data());
+    QCOMPARE(forms::showForm<frmContrib>(), form.data());
     QCOMPARE(Box(form, 8)->text(), QStringLiteral("entry 8"));
 }
 
@@ -108,7 +108,7 @@ void TestFrmContrib::cancelThenShowAgainEmptiesTheBoxes()
     QTest::mouseClick(Button(form, 0), Qt::LeftButton);
     QTRY_VERIFY(form.isNull());
 
-    form = platform::ShowForm<frmContrib>();
+    form = forms::showForm<frmContrib>();
 
     for (int index = 0; index < frmContrib::BoxCount; ++index)
         QVERIFY(Box(form, index)->text().isEmpty());

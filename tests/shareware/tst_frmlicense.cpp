@@ -1,7 +1,7 @@
 // The license agreement window.
-#include "common/FakeDesktop.h"
-#include "platform/Forms.h"
-#include "platform/Labels.h"
+#include "fakes/FakeDesktop.h"
+#include "forms/FitText.h"
+#include "forms/FormLifetime.h"
 #include "shareware/frmLicense.h"
 
 #include <QLabel>
@@ -15,7 +15,7 @@ class TestFrmLicense : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { license = platform::ShowForm<frmLicense>(); }
+    void init() { license = forms::showForm<frmLicense>(); }
     void cleanup() { delete license.data(); }
 
     void agreementIsOneParagraphOfNineSentences();
@@ -71,7 +71,7 @@ void TestFrmLicense::textIsNotClipped()
 {
     auto* label = license->findChild<QLabel*>(QStringLiteral("lblLicense"));
     auto* button = license->findChild<QPushButton*>(QStringLiteral("cmdOkay"));
-    QCOMPARE(platform::MissingHeight(*label), 0);
+    QCOMPARE(forms::missingHeight(*label), 0);
     QVERIFY(license->rect().contains(label->geometry()));
     QVERIFY(license->rect().contains(button->geometry()));
     QVERIFY(label->geometry().bottom() < button->y());
@@ -80,7 +80,7 @@ void TestFrmLicense::textIsNotClipped()
 void TestFrmLicense::showingAgainKeepsOneWindow()
 {
     license->move(5, 5);
-    QCOMPARE(platform::ShowForm<frmLicense>(), license.data());
+    QCOMPARE(forms::showForm<frmLicense>(), license.data());
     QCOMPARE(license->pos(), QPoint(5, 5));
 }
 

@@ -7,7 +7,19 @@
 #include <limits>
 #include <optional>
 
-namespace platform {
+namespace core {
+
+// Stored paths use a backslash as the separator; this joins and converts them
+// for the local file system.
+QString LocalPath(const QString& storedPath);
+
+// A normal file exists at the local path: directories and hidden files count
+// as missing.
+bool IsNormalFile(const QString& localPath);
+
+// The bare file name (no directory) when a normal file exists at the path,
+// else empty text. Directories and hidden files count as missing.
+QString FileLookup(const QString& storedPath);
 
 // Lines end at CR LF, at a lone CR or at a lone LF; the terminator is not part
 // of the line, and a last line without one ends at the end of the data. At most
@@ -40,4 +52,4 @@ struct WriteResult {
 // alone.
 WriteResult ReplaceTextLines(const QString& path, const QStringList& lines);
 
-}  // namespace platform
+}  // namespace core

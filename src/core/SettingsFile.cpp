@@ -1,9 +1,8 @@
 #include "SettingsFile.h"
 
-#include "platform/Conversions.h"
+#include "Conversions.h"
 
-using platform::IntegerText;
-using platform::LeadingNumber;
+namespace core {
 
 std::optional<SettingsRecord> ParseSettingsLines(const QStringList& lines)
 {
@@ -12,14 +11,17 @@ std::optional<SettingsRecord> ParseSettingsLines(const QStringList& lines)
     SettingsRecord record;
     record.Top = static_cast<float>(LeadingNumber(lines[0]));
     record.Left = static_cast<float>(LeadingNumber(lines[1]));
-    record.ContribFlag = platform::RoundToInt16(LeadingNumber(lines[2]));
+    record.ContribFlag = RoundToInt16(LeadingNumber(lines[2]));
     // Only the exact text "1" turns worry sounds on.
-    record.WorrySounds = lines[3] == u"1" ? platform::True : platform::False;
+    record.WorrySounds = lines[3] == u"1" ? True : False;
     return record;
 }
 
+// QString::number, unlike QLocale::toString, writes the same digits under every locale.
 QStringList FormatSettingsLines(qint32 top, qint32 left, qint16 contribFlag, qint16 worrySounds)
 {
-    return {IntegerText(top), IntegerText(left), IntegerText(contribFlag),
-            worrySounds == platform::True ? QStringLiteral("1") : QStringLiteral("0")};
+    return {QString::number(top), QString::number(left), QString::number(contribFlag),
+            worrySounds == True ? QStringLiteral("1") : QStringLiteral("0")};
 }
+
+}  // namespace core

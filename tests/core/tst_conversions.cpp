@@ -1,10 +1,10 @@
-#include "platform/Conversions.h"
+#include "core/Conversions.h"
 
 #include <QTest>
 
 #include <limits>
 
-using namespace platform;
+using namespace core;
 
 class TestConversions : public QObject {
     Q_OBJECT
@@ -104,28 +104,8 @@ private slots:
         const QLocale previous;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         const double number = LeadingNumber(u"2.5");
-        const QString text = IntegerText(-1234);
         QLocale::setDefault(previous);
         QCOMPARE(number, 2.5);
-        QCOMPARE(text, QStringLiteral("-1234"));
-    }
-
-    void writesBareIntegerText_data()
-    {
-        QTest::addColumn<int>("value");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("zero") << 0 << "0";
-        QTest::newRow("positive") << 1005 << "1005";
-        QTest::newRow("negative") << -120 << "-120";
-        QTest::newRow("bottom") << -32768 << "-32768";
-        QTest::newRow("beyond 16 bits") << 45000 << "45000";
-        QTest::newRow("32-bit bottom") << std::numeric_limits<qint32>::min() << "-2147483648";
-    }
-    void writesBareIntegerText()
-    {
-        QFETCH(int, value);
-        QFETCH(QString, expected);
-        QCOMPARE(IntegerText(value), expected);
     }
 };
 

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace core {
+
 // The four lines of GBX.stg: window top and left in twips, the contribution
 // flag, and "1" when worry sounds are on.
 struct SettingsRecord {
@@ -26,3 +28,5 @@ inline constexpr qsizetype SettingsLineBytes = 4096;
 std::optional<SettingsRecord> ParseSettingsLines(const QStringList& lines);
 
 QStringList FormatSettingsLines(qint32 top, qint32 left, qint16 contribFlag, qint16 worrySounds);
+
+}  // namespace core

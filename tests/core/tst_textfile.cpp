@@ -1,6 +1,5 @@
-#include "common/TestDirectory.h"
-#include "platform/Files.h"
-#include "platform/TextFile.h"
+#include "core/TextFile.h"
+#include "fakes/TestDirectory.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +12,7 @@
 #include <optional>
 #include <thread>
 
-using namespace platform;
+using namespace core;
 
 namespace {
 

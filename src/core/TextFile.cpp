@@ -10,7 +10,7 @@
 
 #include <cerrno>
 
-namespace platform {
+namespace core {
 namespace {
 
 // What stands at the path when it is not a regular file, for the user; empty
@@ -58,6 +58,24 @@ std::optional<QByteArray> ReadHead(const QString& path, qsizetype limit)
 }
 
 }  // namespace
+
+QString LocalPath(const QString& storedPath)
+{
+    QString path = storedPath;
+    return path.replace(u'\\', u'/');
+}
+
+bool IsNormalFile(const QString& localPath)
+{
+    const QFileInfo info(localPath);
+    return info.isFile() && !info.isHidden();
+}
+
+QString FileLookup(const QString& storedPath)
+{
+    const QString path = LocalPath(storedPath);
+    return IsNormalFile(path) ? QFileInfo(path).fileName() : QString();
+}
 
 QStringList SplitLines(const QByteArray& data, qsizetype maxLines, qsizetype maxLineBytes)
 {
@@ -125,4 +143,4 @@ WriteResult ReplaceTextLines(const QString& path, const QStringList& lines)
     return {};
 }
 
-}  // namespace platform
+}  // namespace core

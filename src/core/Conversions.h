@@ -7,7 +7,7 @@
 // The numeric conversions the program's stored texts rely on. They are
 // locale-independent on purpose: a settings file written under one locale must
 // read the same under any other.
-namespace platform {
+namespace core {
 
 inline constexpr qint16 True = -1;
 inline constexpr qint16 False = 0;
@@ -27,7 +27,4 @@ qint16 FloorToInt16(double value);
 // an infinity of its sign.
 double LeadingNumber(QStringView text);
 
-// Decimal digits with a leading minus sign when negative; nothing else.
-QString IntegerText(qint32 value);
-
-}  // namespace platform
+}  // namespace core

@@ -1,7 +1,9 @@
-#include "settings/SettingsFile.h"
+#include "core/SettingsFile.h"
 
-#include "platform/TextFile.h"
+#include "core/Conversions.h"
+#include "core/TextFile.h"
 
+#include <QLocale>
 #include <QTest>
 
 class TestSettingsFile : public QObject {
@@ -33,8 +35,17 @@ private slots:
         QFETCH(int, contrib);
         QFETCH(int, worry);
         QFETCH(QByteArray, bytes);
-        const auto lines = FormatSettingsLines(top, left, qint16(contrib), qint16(worry));
-        QCOMPARE(platform::JoinLines(lines), bytes);
+        const auto lines = core::FormatSettingsLines(top, left, qint16(contrib), qint16(worry));
+        QCOMPARE(core::JoinLines(lines), bytes);
+    }
+
+    void writesTheSameUnderAnyLocale()
+    {
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QStringList lines = core::FormatSettingsLines(-1234, 45000, 1, core::True);
+        QLocale::setDefault(previous);
+        QCOMPARE(lines, QStringList({"-1234", "45000", "1", "1"}));
     }
 
     void readsWhatTheFileHolds_data()
@@ -81,7 +92,7 @@ private slots:
         QFETCH(float, left);
         QFETCH(int, contrib);
         QFETCH(int, worry);
-        const auto record = ParseSettingsLines(platform::SplitLines(bytes));
+        const auto record = core::ParseSettingsLines(core::SplitLines(bytes));
         QVERIFY(record.has_value());
         QCOMPARE(record->Top, top);
         QCOMPARE(record->Left, left);
@@ -99,7 +110,7 @@ private slots:
     void refusesAShortFile()
     {
         QFETCH(QByteArray, bytes);
-        QVERIFY(!ParseSettingsLines(platform::SplitLines(bytes)).has_value());
+        QVERIFY(!core::ParseSettingsLines(core::SplitLines(bytes)).has_value());
     }
 };
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace platform {
+namespace core {
 namespace {
 
 template <class Integer>
@@ -83,9 +83,4 @@ double LeadingNumber(QStringView text)
     return ok || std::isinf(number) ? number : 0.0;
 }
 
-QString IntegerText(qint32 value)
-{
-    return QString::number(value);
-}
-
-}  // namespace platform
+}  // namespace core
