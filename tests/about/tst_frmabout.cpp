@@ -2,6 +2,7 @@
 #include "about/frmAbout.h"
 #include "config.h"
 #include "fakes/FakeDesktop.h"
+#include "fakes/Windows.h"
 #include "forms/FitText.h"
 #include "forms/FormLifetime.h"
 #include "shareware/frmContrib.h"
@@ -12,29 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <cmath>
-
 namespace {
-
-// Deletes every window still open; collected first, since deleting one
-// window may delete others with it.
-void CloseAllWindows()
-{
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        windows << window;
-    for (const QPointer<QWidget>& window : windows) {
-        if (window && !window->parentWidget())
-            delete window.data();
-    }
-}
-
-QPoint CentredPosition(const QWidget& window)
-{
-    const QRect screen = window.screen()->geometry();
-    return {int(std::lround(screen.width() / 2.0 - window.frameGeometry().width() / 2.0)),
-            int(std::lround(screen.height() / 2.0 - window.frameGeometry().height() / 2.0))};
-}
 
 template <class W>
 int OpenCount()
@@ -68,7 +47,7 @@ class TestFrmAbout : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { CloseAllWindows(); }
+    void cleanup() { forms::unloadAll(); }
 
     void showsDesignedTexts();
     void noticeHasTwoParagraphsEndingWithTheAddress();
@@ -158,7 +137,7 @@ void TestFrmAbout::opensCentred()
 {
     FakeDesktop desktop;
     frmAbout* about = OpenAbout();
-    QCOMPARE(about->frameGeometry().topLeft(), CentredPosition(*about));
+    QCOMPARE(about->frameGeometry().topLeft(), centredPosition(*about));
 }
 
 void TestFrmAbout::showingAgainKeepsOneBoxWhereItWas()
@@ -184,7 +163,7 @@ void TestFrmAbout::okThenAboutAgainCentresAgain()
 
     frmAbout* again = OpenAbout();
 
-    QCOMPARE(again->frameGeometry().topLeft(), CentredPosition(*again));
+    QCOMPARE(again->frameGeometry().topLeft(), centredPosition(*again));
     QCOMPARE(Child<QLabel>(again, "lblVersion")->text(), QStringLiteral("Version 1.0.0"));
 }
 

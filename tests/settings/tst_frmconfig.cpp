@@ -1,12 +1,12 @@
 #include "fakes/FakeDesktop.h"
 #include "fakes/TestDirectory.h"
+#include "fakes/Windows.h"
 #include "forms/FormLifetime.h"
 #include "settings/GBXMast.h"
 #include "settings/frmConfig.h"
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -48,10 +48,8 @@ private slots:
     void exitAppliesTheTickSavesAndCloses()
     {
         TestDirectory dir;
-        QWidget mainWindow;
-        mainWindow.resize(438, 61);
-        mainWindow.move(10, 67);
-        GBXMast::AttachMainWindow(mainWindow);
+        const auto mainWindow = mainWindowStandIn({10, 67});
+        GBXMast::AttachMainWindow(*mainWindow);
         GBXMast::AppState.ContribFlag = 1;
 
         QPointer<frmConfig> dialog = forms::showForm<frmConfig>();
@@ -88,11 +86,8 @@ private slots:
     {
         auto* dialog = forms::showForm<frmConfig>();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
-        const QSize screen = dialog->screen()->geometry().size();
         QCOMPARE(dialog->size(), QSize(256, 83));
-        // Halves of odd sizes round to the nearer pixel.
-        const QPoint centred((screen.width() - 256) / 2, qRound((screen.height() - 83) / 2.0));
-        QCOMPARE(dialog->frameGeometry().topLeft(), centred);
+        QCOMPARE(dialog->frameGeometry().topLeft(), centredPosition(*dialog));
         QCOMPARE(QApplication::focusWidget(), ExitButton(dialog));
     }
 

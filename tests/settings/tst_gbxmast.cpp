@@ -1,5 +1,6 @@
 #include "fakes/FakeDesktop.h"
 #include "fakes/TestDirectory.h"
+#include "fakes/Windows.h"
 #include "settings/GBXMast.h"
 
 #include "core/Conversions.h"
@@ -16,9 +17,7 @@ namespace {
 // A window standing in for the main one; edges in pixels, 15 twips each.
 std::unique_ptr<QWidget> MainWindowAt(int leftPx, int topPx)
 {
-    auto window = std::make_unique<QWidget>();
-    window->resize(438, 61);
-    window->move(leftPx, topPx);
+    auto window = mainWindowStandIn({leftPx, topPx});
     GBXMast::AttachMainWindow(*window);
     return window;
 }

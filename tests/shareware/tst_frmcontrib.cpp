@@ -1,6 +1,7 @@
 // The contribution form: empty at every load, its focus order, and Print.
 #include "fakes/FakeDesktop.h"
 #include "fakes/TestDirectory.h"
+#include "fakes/Windows.h"
 #include "forms/FormLifetime.h"
 #include "settings/GBXMast.h"
 #include "shareware/frmContrib.h"
@@ -10,8 +11,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-
-#include <cmath>
 
 namespace {
 
@@ -40,7 +39,7 @@ class TestFrmContrib : public QObject {
 
 private slots:
     void init();
-    void cleanup() { delete form.data(); }
+    void cleanup() { forms::unloadAll(); }
 
     void opensWithNineEmptyBoxesFocusInName();
     void opensCentred();
@@ -76,11 +75,7 @@ void TestFrmContrib::opensWithNineEmptyBoxesFocusInName()
 
 void TestFrmContrib::opensCentred()
 {
-    const QRect screen = form->screen()->geometry();
-    const QRect frame = form->frameGeometry();
-    QCOMPARE(frame.topLeft(),
-             QPoint(int(std::lround(screen.width() / 2.0 - frame.width() / 2.0)),
-                    int(std::lround(screen.height() / 2.0 - frame.height() / 2.0))));
+    QCOMPARE(form->frameGeometry().topLeft(), centredPosition(*form));
 }
 
 void TestFrmContrib::labelsAreNotClipped()

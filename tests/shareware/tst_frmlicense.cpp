@@ -1,5 +1,6 @@
 // The license agreement window.
 #include "fakes/FakeDesktop.h"
+#include "fakes/Windows.h"
 #include "forms/FitText.h"
 #include "forms/FormLifetime.h"
 #include "shareware/frmLicense.h"
@@ -9,14 +10,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <cmath>
-
 class TestFrmLicense : public QObject {
     Q_OBJECT
 
 private slots:
     void init() { license = forms::showForm<frmLicense>(); }
-    void cleanup() { delete license.data(); }
+    void cleanup() { forms::unloadAll(); }
 
     void agreementIsOneParagraphOfNineSentences();
     void opensCentredWithTheFocusOnTheButton();
@@ -58,11 +57,7 @@ void TestFrmLicense::agreementIsOneParagraphOfNineSentences()
 void TestFrmLicense::opensCentredWithTheFocusOnTheButton()
 {
     QVERIFY(QTest::qWaitForWindowActive(license));
-    const QRect screen = license->screen()->geometry();
-    const QRect frame = license->frameGeometry();
-    QCOMPARE(frame.topLeft(),
-             QPoint(int(std::lround(screen.width() / 2.0 - frame.width() / 2.0)),
-                    int(std::lround(screen.height() / 2.0 - frame.height() / 2.0))));
+    QCOMPARE(license->frameGeometry().topLeft(), centredPosition(*license));
     QCOMPARE(QApplication::focusWidget(), license->findChild<QPushButton*>("cmdOkay"));
     QCOMPARE(license->findChild<QLabel*>("lblLicense")->focusPolicy(), Qt::NoFocus);
 }
