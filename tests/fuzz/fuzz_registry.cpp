@@ -5,6 +5,7 @@
 //
 // Input: one byte whose lowest bit picks the place (0: the program's command, 1: the directory
 // that holds it), four bytes of value type (least significant first), then the value's data.
+#include "Require.h"
 #include "about/frmAbout.h"
 #include "core/Conversions.h"
 #include "fakes/FakeDesktop.h"
@@ -13,8 +14,6 @@
 #include <QtEndian>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 
@@ -22,14 +21,6 @@ namespace {
 
 constexpr qsizetype BufferSize = 1024;
 const QString Untouched = QStringLiteral("held before the read");
-
-void Require(bool holds, const char* what)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "property broken: %s\n", what);
-    std::abort();
-}
 
 // A text stored with its terminating zero reads without it.
 QByteArray Kept(const QByteArray& value)

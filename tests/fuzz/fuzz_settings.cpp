@@ -1,5 +1,6 @@
 // Any bytes as GBX.stg: reading gives a defined state and never fails, and the save that follows
 // writes a well-formed four-line file that reads back as what was saved.
+#include "Require.h"
 #include "core/Conversions.h"
 #include "core/SettingsFile.h"
 #include "core/TextFile.h"
@@ -8,18 +9,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-void Require(bool holds, const char* what)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "property broken: %s\n", what);
-    std::abort();
-}
 
 // Decimal digits, a minus sign first when negative, no leading zeros, zero as "0".
 bool IsIntegerText(QByteArrayView text)

@@ -1,6 +1,7 @@
 // Saves GBX.stg in the current directory over and over, each time with the next contribution
 // count, and reports each finished save on standard output as that count: the program's own
 // save, for a test that kills this process at random moments.
+#include "SaveDriver.h"
 #include "core/Conversions.h"
 #include "fakes/FakeDesktop.h"
 #include "settings/GBXMast.h"
@@ -11,8 +12,6 @@
 #include <string>
 
 namespace {
-
-constexpr qint16 LastCount = 30000;
 
 void Report(const std::string& line)
 {

@@ -1,5 +1,6 @@
 // The program's save killed with SIGKILL at random moments, hundreds of times: GBX.stg is
 // always the old or the new file, whole, never a torn or empty one.
+#include "SaveDriver.h"
 #include "core/Conversions.h"
 #include "core/SettingsFile.h"
 #include "core/TextFile.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int Kills = 600;
-constexpr qint16 LastCount = 30000;  // as in save_driver.cpp
 constexpr int MaxDelayMicroseconds = 3000;
 
 qint16 NextCount(qint16 count)
