@@ -75,7 +75,7 @@ constexpr quint32 ValueBufferSize = 1024;
 // Appended to the directory the second registry location names.
 const QString SysInfoProgramName = QStringLiteral("\\MSINFO32.EXE");
 
-QString Joined(const auto& parts)
+QString joined(const auto& parts)
 {
     QString text;
     for (const char* part : parts)
@@ -85,14 +85,14 @@ QString Joined(const auto& parts)
 
 // A label shows a carriage return as nothing at all; a line feed breaks
 // the line, so two of them leave the one empty line between paragraphs.
-QString Displayed(QString text)
+QString displayed(QString text)
 {
     return text.replace(u'\r', u'\n');
 }
 
 // The number the bytes hold, least significant first: their hexadecimal
 // digits from the last byte to the first, read back as one number.
-QString DwordText(const QByteArray& bytes)
+QString dwordText(const QByteArray& bytes)
 {
     QString digits;
     for (auto byte = bytes.crbegin(); byte != bytes.crend(); ++byte)
@@ -194,9 +194,9 @@ void frmAbout::Form_Load()
                                              .arg(GBX_VERSION_MINOR)
                                              .arg(GBX_VERSION_PATCH));
     lblTitle->setText(QStringLiteral(GBX_TITLE));
-    lblDescription->setText(Joined(DescriptionParts));
+    lblDescription->setText(joined(DescriptionParts));
     lblDisclaimer->setText(
-        Displayed(Joined(DisclaimerParts) + ContactEmail + QStringLiteral("  ")));
+        displayed(joined(DisclaimerParts) + ContactEmail + QStringLiteral("  ")));
     fitTexts();
     forms::centreWindow(*this);
 }
@@ -229,57 +229,57 @@ void frmAbout::StartSysInfo()
         QString KeyVal;
         if (GetKeyValue(platform::RegRoot::LocalMachine, platform::SysInfoKey,
                         platform::SysInfoValue, KeyVal) == core::True) {
-            platform::StartCommandLine(KeyVal);
+            platform::startCommandLine(KeyVal);
             return;
         }
         if (GetKeyValue(platform::RegRoot::LocalMachine, platform::SysInfoLocationKey,
                         platform::SysInfoLocationValue, KeyVal) == core::True) {
             const QString program = KeyVal + SysInfoProgramName;
-            if (!core::FileLookup(program).isEmpty()) {
+            if (!core::fileLookup(program).isEmpty()) {
                 // A path names one file: started as it is, never split at its
                 // blanks.
-                platform::TheDesktop().StartProcess(core::LocalPath(program), {});
+                platform::theDesktop().startProcess(core::localPath(program), {});
                 return;
             }
         }
     } catch (const std::exception&) {
     }
-    platform::TheDesktop().MessageBox(tr("System Information Is Unavailable At This Time"));
+    platform::theDesktop().messageBox(tr("System Information Is Unavailable At This Time"));
 }
 
 qint16 frmAbout::GetKeyValue(platform::RegRoot KeyRoot, const QString& KeyName,
                              const QString& SubKeyRef, QString& KeyVal)
 {
-    platform::Registry& registry = platform::TheDesktop().SystemRegistry();
+    platform::Registry& registry = platform::theDesktop().systemRegistry();
     platform::RegKey hKey = 0;
-    if (registry.OpenKey(KeyRoot, KeyName, hKey) != platform::RegSuccess) {
+    if (registry.openKey(KeyRoot, KeyName, hKey) != platform::RegSuccess) {
         KeyVal.clear();
         return core::False;
     }
-    const auto closeKey = qScopeGuard([&] { registry.CloseKey(hKey); });
+    const auto closeKey = qScopeGuard([&] { registry.closeKey(hKey); });
 
     std::array<char, ValueBufferSize> tmpVal{};
-    quint32 KeyValSize = ValueBufferSize;
-    quint32 KeyValType = platform::RegNone;
-    if (registry.QueryValue(hKey, SubKeyRef, KeyValType, tmpVal.data(), KeyValSize) !=
+    quint32 keyValSize = ValueBufferSize;
+    quint32 keyValType = platform::RegNone;
+    if (registry.queryValue(hKey, SubKeyRef, keyValType, tmpVal.data(), keyValSize) !=
         platform::RegSuccess) {
         KeyVal.clear();
         return core::False;
     }
-    if (KeyValSize == 0)
+    if (keyValSize == 0)
         throw std::invalid_argument("registry value without data");
 
     // A text stored with its terminating zero reads without it.
-    qsizetype kept = std::min(KeyValSize, ValueBufferSize);
+    qsizetype kept = std::min(keyValSize, ValueBufferSize);
     if (tmpVal[kept - 1] == '\0')
         --kept;
     const QByteArray bytes(tmpVal.data(), kept);
-    switch (KeyValType) {
+    switch (keyValType) {
         case platform::RegSz:
             KeyVal = QString::fromLocal8Bit(bytes);
             break;
         case platform::RegDword:
-            KeyVal = DwordText(bytes);
+            KeyVal = dwordText(bytes);
             break;
         default:
             break;

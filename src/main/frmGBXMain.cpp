@@ -109,7 +109,7 @@ frmGBXMain::frmGBXMain(QWidget* parent) : QMainWindow(parent)
     createMenu();
     createButtons();
     createTimer();
-    GBXMast::AttachMainWindow(*this);
+    GBXMast::attachMainWindow(*this);
     Form_Load();
 }
 
@@ -162,7 +162,7 @@ void frmGBXMain::Form_Load()
     GBXMast::WorryDone = core::True;
     GBXMast::ReadSettingsFile();
     forms::keepReachable(*this);
-    platform::TheDesktop().Randomize();
+    platform::theDesktop().randomize();
 }
 
 void frmGBXMain::mnuMain_Click(qint16 Index)
@@ -209,33 +209,33 @@ void frmGBXMain::Timer1_Timer()
         return;
     if (GBXMast::AppState.WorrySounds == core::False)
         return;
-    const double draw = static_cast<double>(platform::TheDesktop().Rnd()) * 10 + 1;
-    const qint16 r = std::clamp<qint16>(core::FloorToInt16(draw), 1, 10);
+    const double draw = static_cast<double>(platform::theDesktop().rnd()) * 10 + 1;
+    const qint16 r = std::clamp<qint16>(core::floorToInt16(draw), 1, 10);
     PlaySoundFile(QString::fromLatin1(WorrySounds[r - 1]));
     GBXMast::WorryDone = core::True;
 }
 
 // The full path of the file found in the program's directory, or empty text:
 // the player gets the path, so the sounds play whatever the working directory is.
-QString frmGBXMain::SoundFilePath(const QString& name)
+QString frmGBXMain::soundFilePath(const QString& name)
 {
     // Only the stored name's separators are converted: a backslash in the
     // program's own directory is part of a folder's name there.
-    const QString path = GBXMast::AppState.AppDir + core::LocalPath(name);
-    return core::IsNormalFile(path) ? path : QString();
+    const QString path = GBXMast::AppState.AppDir + core::localPath(name);
+    return core::isNormalFile(path) ? path : QString();
 }
 
 void frmGBXMain::PlaySoundFile(const QString& name)
 {
-    platform::TheDesktop().Sounds().Play(SoundFilePath(name));
+    platform::theDesktop().sounds().play(soundFilePath(name));
 }
 
-void frmGBXMain::PreloadSounds()
+void frmGBXMain::preloadSounds()
 {
-    platform::SoundPlayer& player = platform::TheDesktop().Sounds();
+    platform::SoundPlayer& player = platform::theDesktop().sounds();
     const auto preload = [&player](const char* name) {
-        if (const QString path = SoundFilePath(QString::fromLatin1(name)); !path.isEmpty())
-            player.Preload(path);
+        if (const QString path = soundFilePath(QString::fromLatin1(name)); !path.isEmpty())
+            player.preload(path);
     };
     for (const SoundButtonDesign& design : SoundButtons) {
         for (const char* name : design.sounds) {
@@ -257,9 +257,9 @@ bool frmGBXMain::eventFilter(QObject* watched, QEvent* event)
     // Loading the sound engine and decoding start once the window is painted,
     // so the first paint does not wait for them, and are done before the first
     // click needs them.
-    if (event->type() == QEvent::Paint && !SoundsPreloading) {
-        SoundsPreloading = true;
-        QTimer::singleShot(0, this, &frmGBXMain::PreloadSounds);
+    if (event->type() == QEvent::Paint && !m_soundsPreloading) {
+        m_soundsPreloading = true;
+        QTimer::singleShot(0, this, &frmGBXMain::preloadSounds);
     }
     const auto index = std::find(cmdSnds.begin(), cmdSnds.end(), watched) - cmdSnds.begin();
     if (index < ButtonCount && event->type() == QEvent::MouseMove)

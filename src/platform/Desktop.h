@@ -24,29 +24,29 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
 
-    virtual SoundPlayer& Sounds() = 0;
+    virtual SoundPlayer& sounds() = 0;
 
     // A modal message with an OK button only, captioned with the program's
     // title; returns when the user closes it.
-    virtual void MessageBox(const QString& text) = 0;
+    virtual void messageBox(const QString& text) = 0;
 
-    // Uniform in [0, 1); Randomize seeds from the clock.
-    virtual void Randomize() = 0;
-    virtual float Rnd() = 0;
+    // Uniform in [0, 1); randomize seeds from the clock.
+    virtual void randomize() = 0;
+    virtual float rnd() = 0;
 
     // Where the system-information program is recorded.
-    virtual Registry& SystemRegistry() = 0;
+    virtual Registry& systemRegistry() = 0;
 
     // Starts a program detached, never through a shell; throws ProcessError
     // when it cannot be started.
-    virtual void StartProcess(const QString& program, const QStringList& arguments) = 0;
+    virtual void startProcess(const QString& program, const QStringList& arguments) = 0;
 
     // The window's client area on one page of the default printer.
-    virtual PrintOutcome PrintWindow(QWidget& window) = 0;
+    virtual PrintOutcome printWindow(QWidget& window) = 0;
 };
 
 // The desktop in force for this process.
-Desktop& TheDesktop();
+Desktop& theDesktop();
 
 // Puts a desktop in force for as long as the guard lives (tests).
 class DesktopOverride {
@@ -57,7 +57,7 @@ public:
     DesktopOverride& operator=(const DesktopOverride&) = delete;
 
 private:
-    Desktop* previous_;
+    Desktop* m_previous;
 };
 
 }  // namespace platform

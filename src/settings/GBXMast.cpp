@@ -16,15 +16,15 @@ namespace GBXMast {
 namespace {
 
 struct Edges {
-    float Top = 0;
-    float Left = 0;
+    float top = 0;
+    float left = 0;
 };
 
-QPointer<QWidget> MainWindow;
+QPointer<QWidget> mainWindow;
 
 // Where the main window stood when it was closed, for a save made afterwards
 // from a window that outlived it.
-Edges LastMainEdges;
+Edges lastMainEdges;
 
 class CloseWatcher final : public QObject {
 public:
@@ -33,37 +33,37 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Close && watched == MainWindow)
-            LastMainEdges = {forms::windowTop(*MainWindow), forms::windowLeft(*MainWindow)};
+        if (event->type() == QEvent::Close && watched == mainWindow)
+            lastMainEdges = {forms::windowTop(*mainWindow), forms::windowLeft(*mainWindow)};
         return false;
     }
 };
 
-Edges MainWindowEdges()
+Edges mainWindowEdges()
 {
-    if (!MainWindow)
-        return LastMainEdges;
-    return {forms::windowTop(*MainWindow), forms::windowLeft(*MainWindow)};
+    if (!mainWindow)
+        return lastMainEdges;
+    return {forms::windowTop(*mainWindow), forms::windowLeft(*mainWindow)};
 }
 
 }  // namespace
 
-void AttachMainWindow(QWidget& window)
+void attachMainWindow(QWidget& window)
 {
-    MainWindow = &window;
+    mainWindow = &window;
     window.installEventFilter(new CloseWatcher(&window));
 }
 
 void ReadSettingsFile()
 {
     const auto lines =
-        core::ReadTextLines(SettingsFileName, core::SettingsLines, core::SettingsLineBytes);
-    const auto record = lines ? core::ParseSettingsLines(*lines) : std::nullopt;
+        core::readTextLines(SettingsFileName, core::SettingsLines, core::SettingsLineBytes);
+    const auto record = lines ? core::parseSettingsLines(*lines) : std::nullopt;
     if (!record)
         return;
-    if (MainWindow) {
-        forms::setWindowTop(*MainWindow, record->Top);
-        forms::setWindowLeft(*MainWindow, record->Left);
+    if (mainWindow) {
+        forms::setWindowTop(*mainWindow, record->top);
+        forms::setWindowLeft(*mainWindow, record->left);
     }
     AppState.ContribFlag = record->ContribFlag;
     AppState.WorrySounds = record->WorrySounds;
@@ -71,14 +71,14 @@ void ReadSettingsFile()
 
 void WriteSettingsFile()
 {
-    const Edges edges = MainWindowEdges();
-    AppState.SavedTop = core::RoundToInt32(edges.Top);
-    AppState.SavedLeft = core::RoundToInt32(edges.Left);
-    const auto result = core::ReplaceTextLines(
-        SettingsFileName, core::FormatSettingsLines(AppState.SavedTop, AppState.SavedLeft,
+    const Edges edges = mainWindowEdges();
+    AppState.SavedTop = core::roundToInt32(edges.top);
+    AppState.SavedLeft = core::roundToInt32(edges.left);
+    const auto result = core::replaceTextLines(
+        SettingsFileName, core::formatSettingsLines(AppState.SavedTop, AppState.SavedLeft,
                                                     AppState.ContribFlag, AppState.WorrySounds));
     if (!result.ok) {
-        platform::TheDesktop().MessageBox(
+        platform::theDesktop().messageBox(
             QCoreApplication::translate("GBXMast", "The settings could not be saved to %1.\n\n%2")
                 .arg(QDir::current().absoluteFilePath(SettingsFileName), result.error));
     }

@@ -96,14 +96,14 @@ constexpr std::array<int, frmContrib::BoxCount> BoxFocusOrder{0, 1, 2, 3, 4, 6, 
 const QRect CancelRect{5100, 5220, 1155, 375};
 const QRect PrintRect{3660, 5220, 1155, 375};
 
-QString WithoutColon(QString caption)
+QString withoutColon(QString caption)
 {
     if (caption.endsWith(u':'))
         caption.chop(1);
     return caption.trimmed();
 }
 
-QFont FontOf(Face face, QFont font)
+QFont fontOf(Face face, QFont font)
 {
     switch (face) {
         case Face::Default:
@@ -167,7 +167,7 @@ void frmContrib::createLabels()
         const LabelDesign& design = Labels[index];
         QLabel* label = forms::makeLabel(this, tr(design.text), design.twips);
         label->setObjectName(QStringLiteral("lblContrib%1").arg(index));
-        label->setFont(FontOf(design.face, font()));
+        label->setFont(fontOf(design.face, font()));
         if (design.rightAligned)
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // Today's fonts set some captions wider than designed.
@@ -185,7 +185,7 @@ void frmContrib::createBoxes()
         // A screen reader reads the caption with the box, as a sighted user sees it.
         QLabel* caption = lblContrib[design.label];
         caption->setBuddy(box);
-        box->setAccessibleName(WithoutColon(caption->text()));
+        box->setAccessibleName(withoutColon(caption->text()));
         if (design.description)
             box->setAccessibleDescription(tr(design.description));
         box->setGeometry(px(design.twips.x()), px(design.twips.y()), px(design.twips.width()),
@@ -233,26 +233,26 @@ void frmContrib::cmdContribForm_Click(qint16 Index)
             break;
         case 1:
             GBXMast::AppState.ContribFlag = 1;
-            PrintForm();
+            printForm();
             break;
         default:
             break;
     }
 }
 
-void frmContrib::PrintForm()
+void frmContrib::printForm()
 {
-    platform::Desktop& desktop = platform::TheDesktop();
-    switch (desktop.PrintWindow(*this)) {
+    platform::Desktop& desktop = platform::theDesktop();
+    switch (desktop.printWindow(*this)) {
         case platform::PrintOutcome::Printed:
             break;
         case platform::PrintOutcome::NoDefaultPrinter:
-            desktop.MessageBox(
+            desktop.messageBox(
                 tr("The contribution form was not printed: there is no default printer.  Choose "
                    "one in your printer settings, then press Print again."));
             break;
         case platform::PrintOutcome::Failed:
-            desktop.MessageBox(
+            desktop.messageBox(
                 tr("Printing the contribution form failed.  Please check your "
                    "printer, then press Print again."));
             break;

@@ -44,7 +44,7 @@ constexpr std::array<const char*, 9> Agreement{
                       "Quillmarsh Labs."),
 };
 
-QString AgreementText()
+QString agreementText()
 {
     QStringList sentences;
     for (const char* sentence : Agreement)
@@ -65,7 +65,7 @@ frmLicense::frmLicense(QWidget* parent) : QWidget(parent)
 
 void frmLicense::createControls()
 {
-    lblLicense = forms::makeTextBlock(this, AgreementText(), LicenseRect);
+    lblLicense = forms::makeTextBlock(this, agreementText(), LicenseRect);
     lblLicense->setObjectName(QStringLiteral("lblLicense"));
 
     cmdOkay = forms::makeButton(this, tr("&Ok"), OkayRect);

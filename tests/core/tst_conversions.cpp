@@ -32,7 +32,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(int, expected);
-        QCOMPARE(RoundToInt16(value), expected);
+        QCOMPARE(roundToInt16(value), expected);
     }
 
     void roundsToThirtyTwoBitsAndClamps_data()
@@ -49,7 +49,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(qint32, expected);
-        QCOMPARE(RoundToInt32(value), expected);
+        QCOMPARE(roundToInt32(value), expected);
     }
 
     void floorsDown_data()
@@ -65,7 +65,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(int, expected);
-        QCOMPARE(FloorToInt16(value), expected);
+        QCOMPARE(floorToInt16(value), expected);
     }
 
     void readsTheLeadingNumber_data()
@@ -96,14 +96,14 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(double, expected);
-        QCOMPARE(LeadingNumber(text), expected);
+        QCOMPARE(leadingNumber(text), expected);
     }
 
     void readsTheSameUnderAnyLocale()
     {
         const QLocale previous;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const double number = LeadingNumber(u"2.5");
+        const double number = leadingNumber(u"2.5");
         QLocale::setDefault(previous);
         QCOMPARE(number, 2.5);
     }

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 // A broken property ends the run at once, so that libFuzzer keeps the input as a crash.
-inline void Require(bool holds, const char* what)
+inline void require(bool holds, const char* what)
 {
     if (holds)
         return;

@@ -13,7 +13,7 @@
 namespace {
 
 // Decimal digits, a minus sign first when negative, no leading zeros, zero as "0".
-bool IsIntegerText(QByteArrayView text)
+bool isIntegerText(QByteArrayView text)
 {
     if (text.startsWith('-'))
         text = text.sliced(1);
@@ -27,7 +27,7 @@ bool IsIntegerText(QByteArrayView text)
 }
 
 // Exactly four lines, each ended by CR LF: three integer texts, then "0" or "1".
-bool IsWellFormed(const QByteArray& file)
+bool isWellFormed(const QByteArray& file)
 {
     const QList<QByteArray> parts = file.split('\n');
     if (parts.size() != 5 || !parts.back().isEmpty())
@@ -37,7 +37,7 @@ bool IsWellFormed(const QByteArray& file)
         if (!part.endsWith('\r'))
             return false;
         const QByteArrayView text = QByteArrayView(part).chopped(1);
-        if (line < 3 ? !IsIntegerText(text) : (text != "0" && text != "1"))
+        if (line < 3 ? !isIntegerText(text) : (text != "0" && text != "1"))
             return false;
     }
     return true;
@@ -51,28 +51,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data),
                                 std::min(static_cast<qsizetype>(size), core::MaxReadBytes));
-    const QStringList lines = core::SplitLines(bytes, core::SettingsLines, core::SettingsLineBytes);
-    Require(lines.size() <= core::SettingsLines, "no more lines than the settings hold are kept");
-    const std::optional<core::SettingsRecord> read = core::ParseSettingsLines(lines);
-    Require(read.has_value() == (lines.size() >= 4), "a file of four lines or more is read");
+    const QStringList lines = core::splitLines(bytes, core::SettingsLines, core::SettingsLineBytes);
+    require(lines.size() <= core::SettingsLines, "no more lines than the settings hold are kept");
+    const std::optional<core::SettingsRecord> read = core::parseSettingsLines(lines);
+    require(read.has_value() == (lines.size() >= 4), "a file of four lines or more is read");
 
     // A failed read leaves the start-up state: nothing on, the window where it was placed.
     const core::SettingsRecord state = read.value_or(core::SettingsRecord{});
-    Require(state.WorrySounds == core::True || state.WorrySounds == core::False,
+    require(state.WorrySounds == core::True || state.WorrySounds == core::False,
             "worry sounds hold True or False");
-    Require(state.WorrySounds == core::False || lines[3] == u"1",
+    require(state.WorrySounds == core::False || lines[3] == u"1",
             "only the exact text 1 turns worry sounds on");
 
     // The save rounds the window's edges as they stand, whatever the read put there.
-    const qint32 top = core::RoundToInt32(state.Top);
-    const qint32 left = core::RoundToInt32(state.Left);
+    const qint32 top = core::roundToInt32(state.top);
+    const qint32 left = core::roundToInt32(state.left);
     const QByteArray saved =
-        core::JoinLines(core::FormatSettingsLines(top, left, state.ContribFlag, state.WorrySounds));
-    Require(IsWellFormed(saved), "the save writes four integer lines ended by CR LF");
+        core::joinLines(core::formatSettingsLines(top, left, state.ContribFlag, state.WorrySounds));
+    require(isWellFormed(saved), "the save writes four integer lines ended by CR LF");
 
     const core::SettingsRecord expected{static_cast<float>(top), static_cast<float>(left),
                                         state.ContribFlag, state.WorrySounds};
-    Require(core::ParseSettingsLines(core::SplitLines(saved)) == expected,
+    require(core::parseSettingsLines(core::splitLines(saved)) == expected,
             "the saved file reads back as what was saved");
     return 0;
 }

@@ -33,7 +33,7 @@ private slots:
                                "Tickle",   "Flush", "Shoot", "Zap",         "Die"};
         QSet<qint64> pictures;
         for (int index = 0; index < frmGBXMain::ButtonCount; ++index) {
-            const QPushButton* button = window.SoundButton(index);
+            const QPushButton* button = window.soundButton(index);
             QCOMPARE(button->geometry(), QRect(44 * index, 0, 41, 41));
             QCOMPARE(button->toolTip(), acts[index]);
             QCOMPARE(button->accessibleName(), acts[index]);
@@ -97,10 +97,10 @@ private slots:
         TestDirectory dir;
         auto* window = forms::showForm<frmGBXMain>();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QCOMPARE(QApplication::focusWidget(), window->SoundButton(0));
+        QCOMPARE(QApplication::focusWidget(), window->soundButton(0));
         for (int step = 1; step <= frmGBXMain::ButtonCount; ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), window->SoundButton(step % 10));
+            QCOMPARE(QApplication::focusWidget(), window->soundButton(step % 10));
         }
     }
 
@@ -130,7 +130,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), window->SoundButton(2));  // Smash
+        QCOMPARE(QApplication::focusWidget(), window->soundButton(2));  // Smash
         desktop.played.clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                         Qt::KeyboardModifiers(modifiers));

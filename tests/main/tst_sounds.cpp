@@ -63,7 +63,7 @@ public:
             paths << sound(number);
         return paths;
     }
-    QPushButton* button(int index) const { return window->SoundButton(index); }
+    QPushButton* button(int index) const { return window->soundButton(index); }
 
     FakeDesktop desktop;
     TestDirectory working;
@@ -280,7 +280,7 @@ private slots:
         auto* window = forms::showForm<frmGBXMain>();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         GBXMast::AppState.WorrySounds = core::True;
-        QTest::mouseMove(window->SoundButton(6));
+        QTest::mouseMove(window->soundButton(6));
         QTRY_COMPARE_WITH_TIMEOUT(desktop.played.size(), 1, 5000);
         QCOMPARE(GBXMast::WorryDone, core::True);
     }

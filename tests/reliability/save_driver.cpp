@@ -13,7 +13,7 @@
 
 namespace {
 
-void Report(const std::string& line)
+void report(const std::string& line)
 {
     // Unbuffered: a line the test reads is a save that was complete before the kill.
     const std::string text = line + '\n';
@@ -27,16 +27,16 @@ int main()
 {
     FakeDesktop desktop;  // records a failed save's message instead of showing it
     GBXMast::ReadSettingsFile();
-    Report("ready " + std::to_string(GBXMast::AppState.ContribFlag));
+    report("ready " + std::to_string(GBXMast::AppState.ContribFlag));
     for (;;) {
         auto& state = GBXMast::AppState;
         state.ContribFlag = static_cast<qint16>(state.ContribFlag % LastCount + 1);
         state.WorrySounds = state.ContribFlag % 2 ? core::True : core::False;
         GBXMast::WriteSettingsFile();
         if (!desktop.messages.isEmpty()) {
-            Report("failed " + desktop.messages.join(u' ').toStdString());
+            report("failed " + desktop.messages.join(u' ').toStdString());
             return 2;
         }
-        Report(std::to_string(state.ContribFlag));
+        report(std::to_string(state.ContribFlag));
     }
 }

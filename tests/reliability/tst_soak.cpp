@@ -43,7 +43,7 @@ qint64 ResidentBytes()
     return pages * sysconf(_SC_PAGESIZE);
 }
 
-qsizetype Entries(const char* directory)
+qsizetype entryCount(const char* directory)
 {
     return QDir(QString::fromLatin1(directory))
         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
@@ -52,8 +52,8 @@ qsizetype Entries(const char* directory)
 
 struct Usage {
     qint64 resident = ResidentBytes();
-    qsizetype threads = Entries("/proc/self/task");
-    qsizetype files = Entries("/proc/self/fd");
+    qsizetype threads = entryCount("/proc/self/task");
+    qsizetype files = entryCount("/proc/self/fd");
 };
 
 }  // namespace
@@ -85,7 +85,7 @@ private slots:
         Usage warm;
         for (int click = 0; click < Clicks; ++click) {
             const int button = click % HitEvery == 0 ? HitButton : click % 9 + (click % 9 >= 1);
-            QTest::mouseClick(m_window->SoundButton(button), Qt::LeftButton);
+            QTest::mouseClick(m_window->soundButton(button), Qt::LeftButton);
             if (click == WarmClicks)
                 warm = Usage{};
         }
@@ -98,7 +98,7 @@ private slots:
         for (int tick = 0; tick < TicksInAnHour; ++tick) {
             // Onto another button, then about on it: each tick brings one worry sound.
             QPushButton* button =
-                m_window->SoundButton((GBXMast::LastButton + 3) % frmGBXMain::ButtonCount);
+                m_window->soundButton((GBXMast::LastButton + 3) % frmGBXMain::ButtonCount);
             QTest::mouseMove(button);
             QTest::mouseMove(button, QPoint(3, 3));
             QCOMPARE(GBXMast::WorryDone, core::False);

@@ -11,11 +11,11 @@
 
 namespace {
 
-QCheckBox* Box(QWidget* dialog)
+QCheckBox* box(QWidget* dialog)
 {
     return dialog->findChild<QCheckBox*>();
 }
-QPushButton* ExitButton(QWidget* dialog)
+QPushButton* exitButton(QWidget* dialog)
 {
     return dialog->findChild<QPushButton*>();
 }
@@ -42,21 +42,21 @@ private slots:
         QFETCH(bool, checked);
         GBXMast::AppState.WorrySounds = qint16(worrySounds);
         auto* dialog = forms::showForm<frmConfig>();
-        QCOMPARE(Box(dialog)->isChecked(), checked);
+        QCOMPARE(box(dialog)->isChecked(), checked);
     }
 
     void exitAppliesTheTickSavesAndCloses()
     {
         TestDirectory dir;
         const auto mainWindow = mainWindowStandIn({10, 67});
-        GBXMast::AttachMainWindow(*mainWindow);
+        GBXMast::attachMainWindow(*mainWindow);
         GBXMast::AppState.ContribFlag = 1;
 
         QPointer<frmConfig> dialog = forms::showForm<frmConfig>();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        QTest::mouseClick(Box(dialog), Qt::LeftButton);
+        QTest::mouseClick(box(dialog), Qt::LeftButton);
         QCOMPARE(GBXMast::AppState.WorrySounds, 0);  // nothing applies before Exit
-        QTest::mouseClick(ExitButton(dialog), Qt::LeftButton);
+        QTest::mouseClick(exitButton(dialog), Qt::LeftButton);
 
         QCOMPARE(GBXMast::AppState.WorrySounds, -1);
         QCOMPARE(dir.read("GBX.stg"), QByteArray("1005\r\n150\r\n1\r\n1\r\n"));
@@ -68,17 +68,17 @@ private slots:
         TestDirectory dir;
         GBXMast::AppState.WorrySounds = -1;
         auto* dialog = forms::showForm<frmConfig>();
-        QTest::mouseClick(ExitButton(dialog), Qt::LeftButton);
+        QTest::mouseClick(exitButton(dialog), Qt::LeftButton);
         QCOMPARE(dir.read("GBX.stg").split('\n').value(3), QByteArray("1\r"));
     }
 
     void showingAgainKeepsAnUnappliedTick()
     {
         auto* first = forms::showForm<frmConfig>();
-        Box(first)->setChecked(true);
+        box(first)->setChecked(true);
         auto* second = forms::showForm<frmConfig>();
         QCOMPARE(second, first);
-        QVERIFY(Box(second)->isChecked());
+        QVERIFY(box(second)->isChecked());
         QCOMPARE(GBXMast::AppState.WorrySounds, 0);
     }
 
@@ -88,17 +88,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         QCOMPARE(dialog->size(), QSize(256, 83));
         QCOMPARE(dialog->frameGeometry().topLeft(), centredPosition(*dialog));
-        QCOMPARE(QApplication::focusWidget(), ExitButton(dialog));
+        QCOMPARE(QApplication::focusWidget(), exitButton(dialog));
     }
 
     void hasTheDesignedFaceWithNothingClipped()
     {
         auto* dialog = forms::showForm<frmConfig>();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Grudgebox Jr. Configuration"));
-        QCOMPARE(Box(dialog)->text(), QStringLiteral("Play Worry Sounds (checked = yes)"));
-        QCOMPARE(ExitButton(dialog)->text(), QStringLiteral("E&xit"));
-        QVERIFY(Box(dialog)->width() >= Box(dialog)->sizeHint().width());
-        QVERIFY(dialog->rect().contains(Box(dialog)->geometry()));
+        QCOMPARE(box(dialog)->text(), QStringLiteral("Play Worry Sounds (checked = yes)"));
+        QCOMPARE(exitButton(dialog)->text(), QStringLiteral("E&xit"));
+        QVERIFY(box(dialog)->width() >= box(dialog)->sizeHint().width());
+        QVERIFY(dialog->rect().contains(box(dialog)->geometry()));
         const Qt::WindowFlags flags = dialog->windowFlags();
         QVERIFY(!(flags & Qt::WindowCloseButtonHint));
         QVERIFY(!(flags & Qt::WindowSystemMenuHint));
