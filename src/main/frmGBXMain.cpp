@@ -128,7 +128,7 @@ void frmGBXMain::createButtons()
     for (qint16 index = 0; index < ButtonCount; ++index) {
         const SoundButtonDesign& design = SoundButtons[index];
         auto* button = new QPushButton(client);
-        button->setGeometry(px(ButtonPitch * index), 0, px(ButtonSize), px(ButtonSize));
+        button->setGeometry(px(QRect(ButtonPitch * index, 0, ButtonSize, ButtonSize)));
         button->setIcon(forms::picture(QString::fromLatin1(design.picture)));
         button->setIconSize(QSize(PictureSize, PictureSize));
         button->setToolTip(tr(design.act));

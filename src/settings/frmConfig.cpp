@@ -38,10 +38,11 @@ void frmConfig::createControls()
     chkWSounds = new QCheckBox(tr("Play Worry Sounds (checked = yes)"), this);
     // The caption needs more room than designed in today's fonts; let it run
     // to the window's edge rather than clip it.
-    const int width = std::max(px(CheckBoxRect.width()), chkWSounds->sizeHint().width());
-    chkWSounds->setGeometry(px(CheckBoxRect.x()), px(CheckBoxRect.y()),
-                            std::min(width, px(ClientWidth) - px(CheckBoxRect.x())),
-                            std::max(px(CheckBoxRect.height()), chkWSounds->sizeHint().height()));
+    QRect area = px(CheckBoxRect);
+    const QSize needed = chkWSounds->sizeHint();
+    area.setWidth(std::min(std::max(area.width(), needed.width()), px(ClientWidth) - area.x()));
+    area.setHeight(std::max(area.height(), needed.height()));
+    chkWSounds->setGeometry(area);
 
     setTabOrder(cmdConfigExit, chkWSounds);
     cmdConfigExit->setFocus();

@@ -188,8 +188,7 @@ void frmContrib::createBoxes()
         box->setAccessibleName(withoutColon(caption->text()));
         if (design.description)
             box->setAccessibleDescription(tr(design.description));
-        box->setGeometry(px(design.twips.x()), px(design.twips.y()), px(design.twips.width()),
-                         px(design.twips.height()));
+        box->setGeometry(px(design.twips));
         txtContrib[index] = box;
     }
 }
