@@ -1,13 +1,13 @@
 #include "frmAbout.h"
 
-#include "platform/Application.h"
-#include "platform/Controls.h"
-#include "platform/Conversions.h"
+#include "config.h"
+
+#include "core/Conversions.h"
+#include "core/TextFile.h"
+#include "forms/DesignedForm.h"
+#include "forms/FitText.h"
+#include "forms/FormLifetime.h"
 #include "platform/Desktop.h"
-#include "platform/Files.h"
-#include "platform/Forms.h"
-#include "platform/Labels.h"
-#include "platform/Pictures.h"
 #include "platform/Process.h"
 #include "shareware/frmContrib.h"
 #include "shareware/frmLicense.h"
@@ -20,7 +20,7 @@
 #include <array>
 #include <stdexcept>
 
-using platform::Px;
+using forms::px;
 
 namespace {
 
@@ -75,7 +75,7 @@ constexpr quint32 ValueBufferSize = 1024;
 // Appended to the directory the second registry location names.
 const QString SysInfoProgramName = QStringLiteral("\\MSINFO32.EXE");
 
-QString Joined(const auto& parts)
+QString joined(const auto& parts)
 {
     QString text;
     for (const char* part : parts)
@@ -85,14 +85,14 @@ QString Joined(const auto& parts)
 
 // A label shows a carriage return as nothing at all; a line feed breaks
 // the line, so two of them leave the one empty line between paragraphs.
-QString Displayed(QString text)
+QString displayed(QString text)
 {
     return text.replace(u'\r', u'\n');
 }
 
 // The number the bytes hold, least significant first: their hexadecimal
 // digits from the last byte to the first, read back as one number.
-QString DwordText(const QByteArray& bytes)
+QString dwordText(const QByteArray& bytes)
 {
     QString digits;
     for (auto byte = bytes.crbegin(); byte != bytes.crend(); ++byte)
@@ -110,54 +110,54 @@ QString DwordText(const QByteArray& bytes)
 
 frmAbout::frmAbout(QWidget* parent) : QWidget(parent)
 {
-    setWindowIcon(platform::Picture(QStringLiteral("dynamite")));
-    platform::MakeFixedToolWindow(*this);
-    platform::FixClientSize(*this, ClientWidth, ClientHeight);
+    setWindowIcon(forms::picture(QStringLiteral("dynamite")));
+    forms::makeFixedToolWindow(*this);
+    forms::fixClientSize(*this, ClientWidth, ClientHeight);
     createControls();
     Form_Load();
 }
 
 void frmAbout::createControls()
 {
-    picIcon = platform::MakeLabel(this, QString(), IconRect);
+    picIcon = forms::makeLabel(this, QString(), IconRect);
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setPixmap(platform::Picture(QStringLiteral("dynamite")).pixmap(IconPixels));
+    picIcon->setPixmap(forms::picture(QStringLiteral("dynamite")).pixmap(IconPixels));
     picIcon->resize(IconPixels, IconPixels);
 
-    lblTitle = platform::MakeLabel(this, QString(), TitleRect);
+    lblTitle = forms::makeLabel(this, QString(), TitleRect);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblVersion = platform::MakeLabel(this, QString(), VersionRect);
+    lblVersion = forms::makeLabel(this, QString(), VersionRect);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    lblCopyright = platform::MakeLabel(this, tr(Copyright), CopyrightRect);
+    lblCopyright = forms::makeLabel(this, tr(Copyright), CopyrightRect);
     lblCopyright->setObjectName(QStringLiteral("lblCopyright"));
     QPalette black = palette();
     black.setColor(QPalette::WindowText, Qt::black);
     lblTitle->setPalette(black);
     lblCopyright->setPalette(black);
 
-    lblDescription = platform::MakeTextBlock(this, QString(), DescriptionRect);
-    lblDisclaimer = platform::MakeTextBlock(this, QString(), DisclaimerRect);
+    lblDescription = forms::makeTextBlock(this, QString(), DescriptionRect);
+    lblDisclaimer = forms::makeTextBlock(this, QString(), DisclaimerRect);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
     QPalette shadow = palette();
     shadow.setColor(QPalette::WindowText, DisclaimerColour);
     lblDisclaimer->setPalette(shadow);
 
-    cmdOrder = platform::MakeButton(this, tr("View &Contribution Form"), OrderRect);
+    cmdOrder = forms::makeButton(this, tr("View &Contribution Form"), OrderRect);
     cmdOrder->setObjectName(QStringLiteral("cmdOrder"));
     cmdOrder->setToolTip(tr("Click here to fill out and print the contribution form"));
     connect(cmdOrder, &QPushButton::clicked, this, [this] { cmdOrder_Click(0); });
 
-    cmdLicense = platform::MakeButton(this, tr("View License Agreement"), LicenseRect);
+    cmdLicense = forms::makeButton(this, tr("View License Agreement"), LicenseRect);
     cmdLicense->setObjectName(QStringLiteral("cmdLicense"));
     connect(cmdLicense, &QPushButton::clicked, this, &frmAbout::cmdLicense_Click);
 
-    cmdSysInfo = platform::MakeButton(this, tr("&System Info..."), SysInfoRect);
+    cmdSysInfo = forms::makeButton(this, tr("&System Info..."), SysInfoRect);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setToolTip(tr("Display information about your PC"));
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
 
-    cmdOK = platform::MakeButton(this, tr("&OK"), OKRect);
+    cmdOK = forms::makeButton(this, tr("&OK"), OKRect);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setToolTip(tr("Done looking. Go back to Grudgebox"));
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
@@ -176,33 +176,34 @@ void frmAbout::createControls()
 void frmAbout::fitTexts()
 {
     for (QPushButton* button : {cmdOrder, cmdLicense, cmdSysInfo, cmdOK})
-        platform::GrowRight(*button, platform::MissingWidth(*button));
-    const int wider = width() - Px(ClientWidth);
+        forms::growRight(*button, forms::missingWidth(*button));
+    const int wider = width() - px(ClientWidth);
     for (QLabel* label : {lblCopyright, lblDescription, lblDisclaimer})
         label->resize(label->width() + wider, label->height());
     for (QLabel* label : {lblTitle, lblVersion, lblCopyright})
-        platform::WidenToText(*label);
+        forms::widenToText(*label);
     for (QLabel* label : {lblDescription, lblDisclaimer})
-        platform::GrowDown(*label, platform::MissingHeight(*label));
+        forms::growDown(*label, forms::missingHeight(*label));
 }
 
 void frmAbout::Form_Load()
 {
-    setWindowTitle(tr("About ") + platform::AppTitle());
-    lblVersion->setText(tr("Version ") + platform::IntegerText(platform::AppMajor()) + u'.' +
-                        platform::IntegerText(platform::AppMinor()) + u'.' +
-                        platform::IntegerText(platform::AppRevision()));
-    lblTitle->setText(platform::AppTitle());
-    lblDescription->setText(Joined(DescriptionParts));
+    setWindowTitle(tr("About ") + QStringLiteral(GBX_TITLE));
+    lblVersion->setText(tr("Version ") + QStringLiteral("%1.%2.%3")
+                                             .arg(GBX_VERSION_MAJOR)
+                                             .arg(GBX_VERSION_MINOR)
+                                             .arg(GBX_VERSION_PATCH));
+    lblTitle->setText(QStringLiteral(GBX_TITLE));
+    lblDescription->setText(joined(DescriptionParts));
     lblDisclaimer->setText(
-        Displayed(Joined(DisclaimerParts) + ContactEmail + QStringLiteral("  ")));
+        displayed(joined(DisclaimerParts) + ContactEmail + QStringLiteral("  ")));
     fitTexts();
-    platform::CentreWindow(*this);
+    forms::centreWindow(*this);
 }
 
 void frmAbout::cmdOK_Click()
 {
-    platform::Unload(*this);
+    forms::unload(*this);
 }
 
 void frmAbout::cmdSysInfo_Click()
@@ -212,13 +213,13 @@ void frmAbout::cmdSysInfo_Click()
 
 void frmAbout::cmdLicense_Click()
 {
-    platform::ShowForm<frmLicense>();
+    forms::showForm<frmLicense>();
 }
 
 void frmAbout::cmdOrder_Click(qint16 Index)
 {
     if (Index == 0)
-        platform::ShowForm<frmContrib>();
+        forms::showForm<frmContrib>();
 }
 
 void frmAbout::StartSysInfo()
@@ -227,61 +228,61 @@ void frmAbout::StartSysInfo()
     try {
         QString KeyVal;
         if (GetKeyValue(platform::RegRoot::LocalMachine, platform::SysInfoKey,
-                        platform::SysInfoValue, KeyVal) == platform::True) {
-            platform::StartCommandLine(KeyVal);
+                        platform::SysInfoValue, KeyVal) == core::True) {
+            platform::startCommandLine(KeyVal);
             return;
         }
         if (GetKeyValue(platform::RegRoot::LocalMachine, platform::SysInfoLocationKey,
-                        platform::SysInfoLocationValue, KeyVal) == platform::True) {
+                        platform::SysInfoLocationValue, KeyVal) == core::True) {
             const QString program = KeyVal + SysInfoProgramName;
-            if (!platform::FileLookup(program).isEmpty()) {
+            if (!core::fileLookup(program).isEmpty()) {
                 // A path names one file: started as it is, never split at its
                 // blanks.
-                platform::TheDesktop().StartProcess(platform::LocalPath(program), {});
+                platform::theDesktop().startProcess(core::localPath(program), {});
                 return;
             }
         }
     } catch (const std::exception&) {
     }
-    platform::TheDesktop().MessageBox(tr("System Information Is Unavailable At This Time"));
+    platform::theDesktop().messageBox(tr("System Information Is Unavailable At This Time"));
 }
 
 qint16 frmAbout::GetKeyValue(platform::RegRoot KeyRoot, const QString& KeyName,
                              const QString& SubKeyRef, QString& KeyVal)
 {
-    platform::Registry& registry = platform::TheDesktop().SystemRegistry();
+    platform::Registry& registry = platform::theDesktop().systemRegistry();
     platform::RegKey hKey = 0;
-    if (registry.OpenKey(KeyRoot, KeyName, hKey) != platform::RegSuccess) {
+    if (registry.openKey(KeyRoot, KeyName, hKey) != platform::RegSuccess) {
         KeyVal.clear();
-        return platform::False;
+        return core::False;
     }
-    const auto closeKey = qScopeGuard([&] { registry.CloseKey(hKey); });
+    const auto closeKey = qScopeGuard([&] { registry.closeKey(hKey); });
 
     std::array<char, ValueBufferSize> tmpVal{};
-    quint32 KeyValSize = ValueBufferSize;
-    quint32 KeyValType = platform::RegNone;
-    if (registry.QueryValue(hKey, SubKeyRef, KeyValType, tmpVal.data(), KeyValSize) !=
+    quint32 keyValSize = ValueBufferSize;
+    quint32 keyValType = platform::RegNone;
+    if (registry.queryValue(hKey, SubKeyRef, keyValType, tmpVal.data(), keyValSize) !=
         platform::RegSuccess) {
         KeyVal.clear();
-        return platform::False;
+        return core::False;
     }
-    if (KeyValSize == 0)
+    if (keyValSize == 0)
         throw std::invalid_argument("registry value without data");
 
     // A text stored with its terminating zero reads without it.
-    qsizetype kept = std::min(KeyValSize, ValueBufferSize);
+    qsizetype kept = std::min(keyValSize, ValueBufferSize);
     if (tmpVal[kept - 1] == '\0')
         --kept;
     const QByteArray bytes(tmpVal.data(), kept);
-    switch (KeyValType) {
+    switch (keyValType) {
         case platform::RegSz:
             KeyVal = QString::fromLocal8Bit(bytes);
             break;
         case platform::RegDword:
-            KeyVal = DwordText(bytes);
+            KeyVal = dwordText(bytes);
             break;
         default:
             break;
     }
-    return platform::True;
+    return core::True;
 }

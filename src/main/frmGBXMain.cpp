@@ -1,11 +1,11 @@
 #include "frmGBXMain.h"
 
-#include "platform/Application.h"
-#include "platform/Conversions.h"
+#include "config.h"
+
+#include "core/Conversions.h"
+#include "core/TextFile.h"
+#include "forms/DesignedForm.h"
 #include "platform/Desktop.h"
-#include "platform/Files.h"
-#include "platform/Forms.h"
-#include "platform/Pictures.h"
 #include "settings/GBXMast.h"
 
 #include <QApplication>
@@ -20,7 +20,7 @@
 #include <chrono>
 #include <thread>
 
-using platform::Px;
+using forms::px;
 
 namespace {
 
@@ -101,15 +101,15 @@ constexpr std::array<const char*, 3> MenuCaptions{
 
 frmGBXMain::frmGBXMain(QWidget* parent) : QMainWindow(parent)
 {
-    setWindowTitle(platform::AppTitle());
-    setWindowIcon(platform::Picture(QStringLiteral("dynamite")));
+    setWindowTitle(QStringLiteral(GBX_TITLE));
+    setWindowIcon(forms::picture(QStringLiteral("dynamite")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     createMenu();
     createButtons();
     createTimer();
-    GBXMast::AttachMainWindow(*this);
+    GBXMast::attachMainWindow(*this);
     Form_Load();
 }
 
@@ -124,12 +124,12 @@ void frmGBXMain::createMenu()
 void frmGBXMain::createButtons()
 {
     auto* client = new QWidget(this);
-    client->setFixedSize(Px(ClientWidth), Px(ClientHeight));
+    client->setFixedSize(px(ClientWidth), px(ClientHeight));
     for (qint16 index = 0; index < ButtonCount; ++index) {
         const SoundButtonDesign& design = SoundButtons[index];
         auto* button = new QPushButton(client);
-        button->setGeometry(Px(ButtonPitch * index), 0, Px(ButtonSize), Px(ButtonSize));
-        button->setIcon(platform::Picture(QString::fromLatin1(design.picture)));
+        button->setGeometry(px(QRect(ButtonPitch * index, 0, ButtonSize, ButtonSize)));
+        button->setIcon(forms::picture(QString::fromLatin1(design.picture)));
         button->setIconSize(QSize(PictureSize, PictureSize));
         button->setToolTip(tr(design.act));
         button->setAccessibleName(tr(design.act));
@@ -158,11 +158,11 @@ void frmGBXMain::createTimer()
 void frmGBXMain::Form_Load()
 {
     GBXMast::AppState.ContribFlag = 0;
-    GBXMast::AppState.AppDir = platform::AppPath();
-    GBXMast::WorryDone = platform::True;
+    GBXMast::AppState.AppDir = QCoreApplication::applicationDirPath();
+    GBXMast::WorryDone = core::True;
     GBXMast::ReadSettingsFile();
-    platform::KeepReachable(*this);
-    platform::TheDesktop().Randomize();
+    forms::keepReachable(*this);
+    platform::theDesktop().randomize();
 }
 
 void frmGBXMain::mnuMain_Click(qint16 Index)
@@ -198,44 +198,44 @@ void frmGBXMain::cmdSnds_Click(qint16 Index)
 void frmGBXMain::cmdSnds_MouseMove(qint16 Index)
 {
     if (Index != GBXMast::LastButton) {
-        GBXMast::WorryDone = platform::False;
+        GBXMast::WorryDone = core::False;
         GBXMast::LastButton = Index;
     }
 }
 
 void frmGBXMain::Timer1_Timer()
 {
-    if (GBXMast::WorryDone == platform::True)
+    if (GBXMast::WorryDone == core::True)
         return;
-    if (GBXMast::AppState.WorrySounds == platform::False)
+    if (GBXMast::AppState.WorrySounds == core::False)
         return;
-    const double draw = static_cast<double>(platform::TheDesktop().Rnd()) * 10 + 1;
-    const qint16 r = std::clamp<qint16>(platform::FloorToInt16(draw), 1, 10);
+    const double draw = static_cast<double>(platform::theDesktop().rnd()) * 10 + 1;
+    const qint16 r = std::clamp<qint16>(core::floorToInt16(draw), 1, 10);
     PlaySoundFile(QString::fromLatin1(WorrySounds[r - 1]));
-    GBXMast::WorryDone = platform::True;
+    GBXMast::WorryDone = core::True;
 }
 
 // The full path of the file found in the program's directory, or empty text:
 // the player gets the path, so the sounds play whatever the working directory is.
-QString frmGBXMain::SoundFilePath(const QString& name)
+QString frmGBXMain::soundFilePath(const QString& name)
 {
     // Only the stored name's separators are converted: a backslash in the
     // program's own directory is part of a folder's name there.
-    const QString path = GBXMast::AppState.AppDir + platform::LocalPath(name);
-    return platform::IsNormalFile(path) ? path : QString();
+    const QString path = GBXMast::AppState.AppDir + core::localPath(name);
+    return core::isNormalFile(path) ? path : QString();
 }
 
 void frmGBXMain::PlaySoundFile(const QString& name)
 {
-    platform::TheDesktop().Sounds().Play(SoundFilePath(name));
+    platform::theDesktop().sounds().play(soundFilePath(name));
 }
 
-void frmGBXMain::PreloadSounds()
+void frmGBXMain::preloadSounds()
 {
-    platform::SoundPlayer& player = platform::TheDesktop().Sounds();
+    platform::SoundPlayer& player = platform::theDesktop().sounds();
     const auto preload = [&player](const char* name) {
-        if (const QString path = SoundFilePath(QString::fromLatin1(name)); !path.isEmpty())
-            player.Preload(path);
+        if (const QString path = soundFilePath(QString::fromLatin1(name)); !path.isEmpty())
+            player.preload(path);
     };
     for (const SoundButtonDesign& design : SoundButtons) {
         for (const char* name : design.sounds) {
@@ -257,9 +257,9 @@ bool frmGBXMain::eventFilter(QObject* watched, QEvent* event)
     // Loading the sound engine and decoding start once the window is painted,
     // so the first paint does not wait for them, and are done before the first
     // click needs them.
-    if (event->type() == QEvent::Paint && !SoundsPreloading) {
-        SoundsPreloading = true;
-        QTimer::singleShot(0, this, &frmGBXMain::PreloadSounds);
+    if (event->type() == QEvent::Paint && !m_soundsPreloading) {
+        m_soundsPreloading = true;
+        QTimer::singleShot(0, this, &frmGBXMain::preloadSounds);
     }
     const auto index = std::find(cmdSnds.begin(), cmdSnds.end(), watched) - cmdSnds.begin();
     if (index < ButtonCount && event->type() == QEvent::MouseMove)

@@ -18,7 +18,7 @@ public:
     explicit frmGBXMain(QWidget* parent = nullptr);
 
     // The button of that index, for people and tests driving the window.
-    QPushButton* SoundButton(int Index) const { return cmdSnds.at(Index); }
+    QPushButton* soundButton(int Index) const { return cmdSnds.at(Index); }
 
     // The handlers of a sound button's click and of the timer's tick, open to
     // whatever drives the window besides the pointer, the keyboard and the clock.
@@ -41,12 +41,12 @@ private:
     void mnuMain_Click(qint16 Index);
     void cmdSnds_MouseMove(qint16 Index);
 
-    static QString SoundFilePath(const QString& name);
+    static QString soundFilePath(const QString& name);
     static void PlaySoundFile(const QString& name);
-    static void PreloadSounds();
+    static void preloadSounds();
     static void SoundPause();
 
     std::array<QPushButton*, ButtonCount> cmdSnds{};
     QTimer* Timer1 = nullptr;
-    bool SoundsPreloading = false;
+    bool m_soundsPreloading = false;
 };

@@ -1,7 +1,8 @@
 #include "about/frmAbout.h"
+#include "config.h"
+#include "forms/FormLifetime.h"
 #include "frmGBXMain.h"
 #include "platform/Desktop.h"
-#include "platform/Forms.h"
 #include "platform/WindowSystem.h"
 #include "settings/frmConfig.h"
 
@@ -54,7 +55,7 @@ constexpr std::array<QtOption, 20> QtOptions{{
     {"nograb", false},
 }};
 
-void DescribeOptions(QCommandLineParser& parser)
+void describeOptions(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(QStringLiteral(
         "A toy for letting off steam at one's computer: ten buttons, each playing an act of "
@@ -75,7 +76,7 @@ void DescribeOptions(QCommandLineParser& parser)
     }
 }
 
-int UsageError(const QString& problem)
+int usageError(const QString& problem)
 {
     std::fprintf(stderr,
                  "grudgebox: %s\nUsage: grudgebox [options]\n"
@@ -86,15 +87,15 @@ int UsageError(const QString& problem)
 
 // Answers --help, --version and mistakes without a display; the exit code when the program
 // ends here, nothing when it goes on to open its window.
-std::optional<int> HandleCommandLine(QCommandLineParser& parser, int argc, char* argv[])
+std::optional<int> handleCommandLine(QCommandLineParser& parser, int argc, char* argv[])
 {
     QStringList arguments;
     for (int index = 0; index < argc; ++index)
         arguments << QString::fromLocal8Bit(argv[index]);
     if (!parser.parse(arguments))
-        return UsageError(parser.errorText());
+        return usageError(parser.errorText());
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
-        return UsageError(QStringLiteral("Unexpected argument '%1'.").arg(extra.front()));
+        return usageError(QStringLiteral("Unexpected argument '%1'.").arg(extra.front()));
     if (parser.isSet(QStringLiteral("help"))) {
         // Without the application object Qt cannot name the program in the usage line.
         const QString help = parser.helpText().replace(QStringLiteral("<executable_name>"),
@@ -116,12 +117,12 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("grudgebox"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GBX_VERSION));
     QCommandLineParser parser;
-    DescribeOptions(parser);
-    if (const std::optional<int> exitCode = HandleCommandLine(parser, argc, argv))
+    describeOptions(parser);
+    if (const std::optional<int> exitCode = handleCommandLine(parser, argc, argv))
         return *exitCode;
 
     if (const QString problem =
-            platform::PrepareWindowSystem(parser.value(QStringLiteral("platform")).toLocal8Bit(),
+            platform::prepareWindowSystem(parser.value(QStringLiteral("platform")).toLocal8Bit(),
                                           parser.value(QStringLiteral("display")).toLocal8Bit());
         !problem.isEmpty()) {
         qCritical("grudgebox: %s", qPrintable(problem));
@@ -133,13 +134,12 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
 
-    auto* window = platform::ShowForm<frmGBXMain>();
-    QObject::connect(window, &frmGBXMain::configureRequested,
-                     [] { platform::ShowForm<frmConfig>(); });
-    QObject::connect(window, &frmGBXMain::aboutRequested, [] { platform::ShowForm<frmAbout>(); });
+    auto* window = forms::showForm<frmGBXMain>();
+    QObject::connect(window, &frmGBXMain::configureRequested, [] { forms::showForm<frmConfig>(); });
+    QObject::connect(window, &frmGBXMain::aboutRequested, [] { forms::showForm<frmAbout>(); });
     const int exitCode = QApplication::exec();
-    platform::UnloadAll();
-    if (!platform::TheDesktop().Sounds().Close(SoundCloseLimit)) {
+    forms::unloadAll();
+    if (!platform::theDesktop().sounds().close(SoundCloseLimit)) {
         // The settings are saved and the windows gone; the player's thread is
         // inside the sound server's library and must not run on while the
         // process takes itself apart around it.

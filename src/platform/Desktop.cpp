@@ -1,11 +1,13 @@
 #include "Desktop.h"
 
-#include "Application.h"
-#include "Forms.h"
 #include "Process.h"
 #include "SdlSoundPlayer.h"
+#include "config.h"
+#include "forms/FormLifetime.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <chrono>
 #include <cmath>
@@ -17,46 +19,46 @@ namespace {
 // Linux and other systems where Qt serves for the windowing layer.
 class QtDesktop final : public Desktop {
 public:
-    SoundPlayer& Sounds() override { return sounds_; }
+    SoundPlayer& sounds() override { return m_sounds; }
 
-    void MessageBox(const QString& text) override
+    void messageBox(const QString& text) override
     {
         const QPointer<QWidget> opener = QApplication::activeWindow();
-        QMessageBox box(QMessageBox::NoIcon, AppTitle(), text, QMessageBox::Ok);
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral(GBX_TITLE), text, QMessageBox::Ok);
         box.exec();
-        ReturnFocus(opener);
+        forms::returnFocus(opener);
     }
 
-    void Randomize() override
+    void randomize() override
     {
-        generator_.seed(static_cast<std::mt19937::result_type>(
+        m_generator.seed(static_cast<std::mt19937::result_type>(
             std::chrono::system_clock::now().time_since_epoch().count()));
     }
 
-    float Rnd() override
+    float rnd() override
     {
         // Narrowing a double just below 1 to float can round it up to 1.
-        const auto value = static_cast<float>(distribution_(generator_));
+        const auto value = static_cast<float>(m_distribution(m_generator));
         return value < 1.0f ? value : std::nextafter(1.0f, 0.0f);
     }
 
-    Registry& SystemRegistry() override { return *registry_; }
+    Registry& systemRegistry() override { return *m_registry; }
 
-    void StartProcess(const QString& program, const QStringList& arguments) override
+    void startProcess(const QString& program, const QStringList& arguments) override
     {
-        StartDetached(program, arguments);
+        startDetached(program, arguments);
     }
 
-    PrintOutcome PrintWindow(QWidget& window) override { return platform::PrintWindow(window); }
+    PrintOutcome printWindow(QWidget& window) override { return platform::printWindow(window); }
 
 private:
-    SdlSoundPlayer sounds_;
-    std::mt19937 generator_;
-    std::uniform_real_distribution<double> distribution_{0.0, 1.0};
-    std::unique_ptr<Registry> registry_ = NativeRegistry();
+    SdlSoundPlayer m_sounds;
+    std::mt19937 m_generator;
+    std::uniform_real_distribution<double> m_distribution{0.0, 1.0};
+    std::unique_ptr<Registry> m_registry = nativeRegistry();
 };
 
-Desktop*& Current()
+Desktop*& currentDesktop()
 {
     static QtDesktop native;
     static Desktop* current = &native;
@@ -65,19 +67,19 @@ Desktop*& Current()
 
 }  // namespace
 
-Desktop& TheDesktop()
+Desktop& theDesktop()
 {
-    return *Current();
+    return *currentDesktop();
 }
 
-DesktopOverride::DesktopOverride(Desktop& desktop) : previous_(Current())
+DesktopOverride::DesktopOverride(Desktop& desktop) : m_previous(currentDesktop())
 {
-    Current() = &desktop;
+    currentDesktop() = &desktop;
 }
 
 DesktopOverride::~DesktopOverride()
 {
-    Current() = previous_;
+    currentDesktop() = m_previous;
 }
 
 }  // namespace platform

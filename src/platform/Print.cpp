@@ -9,7 +9,7 @@
 
 namespace platform {
 
-void RenderFitted(QWidget& window, QPainter& painter, QRect page)
+void renderFitted(QWidget& window, QPainter& painter, QRect page)
 {
     const QSize size = window.size();
     if (size.isEmpty() || page.isEmpty())
@@ -25,7 +25,7 @@ void RenderFitted(QWidget& window, QPainter& painter, QRect page)
     painter.restore();
 }
 
-PrintOutcome PrintWindow(QWidget& window)
+PrintOutcome printWindow(QWidget& window)
 {
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     if (defaultPrinter.isNull())
@@ -37,7 +37,7 @@ PrintOutcome PrintWindow(QWidget& window)
         return PrintOutcome::Failed;
     // The painter starts at the printable area's corner.
     const QSize printable = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-    RenderFitted(window, painter, QRect(QPoint(), printable));
+    renderFitted(window, painter, QRect(QPoint(), printable));
     const bool finished = painter.end();
     return finished && printer.printerState() != QPrinter::Error ? PrintOutcome::Printed
                                                                  : PrintOutcome::Failed;

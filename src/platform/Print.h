@@ -14,10 +14,10 @@ enum class PrintOutcome { Printed, NoDefaultPrinter, Failed };
 // large as fits the page with its proportions kept, centred across the page
 // and at its top. Drawing rather than scaling a screen grab keeps the text
 // sharp at the printer's resolution.
-void RenderFitted(QWidget& window, QPainter& painter, QRect page);
+void renderFitted(QWidget& window, QPainter& painter, QRect page);
 
 // One page on the default printer, no dialog. Without a default printer
 // nothing is printed: Qt would otherwise pick whatever queue it finds first.
-PrintOutcome PrintWindow(QWidget& window);
+PrintOutcome printWindow(QWidget& window);
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-Command SplitCommandLine(const QString& commandLine)
+Command splitCommandLine(const QString& commandLine)
 {
     QStringList words = QProcess::splitCommand(commandLine);
     if (words.isEmpty())
@@ -17,18 +17,18 @@ Command SplitCommandLine(const QString& commandLine)
     return command;
 }
 
-void StartDetached(const QString& program, const QStringList& arguments)
+void startDetached(const QString& program, const QStringList& arguments)
 {
     if (program.isEmpty() || !QProcess::startDetached(program, arguments))
         throw ProcessError("cannot start " + program.toStdString());
 }
 
-void StartCommandLine(const QString& commandLine)
+void startCommandLine(const QString& commandLine)
 {
-    const Command command = SplitCommandLine(commandLine);
+    const Command command = splitCommandLine(commandLine);
     if (command.program.isEmpty())
         throw ProcessError("empty command line");
-    TheDesktop().StartProcess(command.program, command.arguments);
+    theDesktop().startProcess(command.program, command.arguments);
 }
 
 }  // namespace platform

@@ -21,14 +21,14 @@ struct Command {
 
 // Blanks separate the words; double quotes keep blanks inside one, and three
 // double quotes stand for a literal one. Nothing else is special.
-Command SplitCommandLine(const QString& commandLine);
+Command splitCommandLine(const QString& commandLine);
 
 // Starts the program on its own, detached from this process; throws
 // ProcessError when there is nothing that can be started.
-void StartDetached(const QString& program, const QStringList& arguments);
+void startDetached(const QString& program, const QStringList& arguments);
 
 // Splits the command line and has the desktop start it; throws ProcessError
 // for an empty command line or one that cannot be started.
-void StartCommandLine(const QString& commandLine);
+void startCommandLine(const QString& commandLine);
 
 }  // namespace platform

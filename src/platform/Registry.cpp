@@ -10,7 +10,7 @@
 namespace platform {
 namespace {
 
-QString Folded(const QString& name)
+QString folded(const QString& name)
 {
     return name.toCaseFolded();
 }
@@ -30,7 +30,7 @@ constexpr std::array<SysInfoProgram, 5> SysInfoPrograms{{
 }};
 
 // Quotes a path with blanks the way QProcess::splitCommand reads it back.
-QString QuotedProgram(QString path)
+QString quotedProgram(QString path)
 {
     if (!path.contains(u' ') && !path.contains(u'"'))
         return path;
@@ -43,26 +43,26 @@ QString QuotedProgram(QString path)
 MemoryRegistry::MemoryRegistry(const std::vector<Entry>& entries)
 {
     for (const Entry& entry : entries)
-        keys_[Folded(entry.key)][Folded(entry.name)] = Value{entry.type, entry.data};
+        m_keys[folded(entry.key)][folded(entry.name)] = Value{entry.type, entry.data};
 }
 
-long MemoryRegistry::OpenKey(RegRoot root, const QString& subKey, RegKey& key)
+long MemoryRegistry::openKey(RegRoot root, const QString& subKey, RegKey& key)
 {
-    const auto found = keys_.find(Folded(subKey));
-    if (root != RegRoot::LocalMachine || found == keys_.end())
+    const auto found = m_keys.find(folded(subKey));
+    if (root != RegRoot::LocalMachine || found == m_keys.end())
         return RegFileNotFound;
-    key = nextHandle_++;
-    open_[key] = &found->second;
+    key = m_nextHandle++;
+    m_open[key] = &found->second;
     return RegSuccess;
 }
 
-long MemoryRegistry::QueryValue(RegKey key, const QString& valueName, quint32& type, char* data,
+long MemoryRegistry::queryValue(RegKey key, const QString& valueName, quint32& type, char* data,
                                 quint32& byteCount)
 {
-    const auto open = open_.find(key);
-    if (open == open_.end())
+    const auto open = m_open.find(key);
+    if (open == m_open.end())
         return RegInvalidHandle;
-    const auto found = open->second->find(Folded(valueName));
+    const auto found = open->second->find(folded(valueName));
     if (found == open->second->end())
         return RegFileNotFound;
     const Value& value = found->second;
@@ -77,27 +77,27 @@ long MemoryRegistry::QueryValue(RegKey key, const QString& valueName, quint32& t
     return RegSuccess;
 }
 
-void MemoryRegistry::CloseKey(RegKey key)
+void MemoryRegistry::closeKey(RegKey key)
 {
-    open_.erase(key);
+    m_open.erase(key);
 }
 
-QByteArray RegSzData(const QString& text)
+QByteArray regSzData(const QString& text)
 {
     QByteArray data = text.toLocal8Bit();
     data.append('\0');
     return data;
 }
 
-MemoryRegistry SysInfoRegistry(const QStringList& searchPaths)
+MemoryRegistry sysInfoRegistry(const QStringList& searchPaths)
 {
     for (const SysInfoProgram& candidate : SysInfoPrograms) {
         const QString path =
             QStandardPaths::findExecutable(QString::fromLatin1(candidate.program), searchPaths);
         if (path.isEmpty())
             continue;
-        const QString command = QuotedProgram(path) + QString::fromLatin1(candidate.arguments);
-        return MemoryRegistry({{SysInfoKey, SysInfoValue, RegSz, RegSzData(command)}});
+        const QString command = quotedProgram(path) + QString::fromLatin1(candidate.arguments);
+        return MemoryRegistry({{SysInfoKey, SysInfoValue, RegSz, regSzData(command)}});
     }
     return {};
 }

@@ -31,15 +31,15 @@ class Registry {
 public:
     virtual ~Registry() = default;
 
-    virtual long OpenKey(RegRoot root, const QString& subKey, RegKey& key) = 0;
+    virtual long openKey(RegRoot root, const QString& subKey, RegKey& key) = 0;
 
     // byteCount goes in as the buffer's size and comes back as the number of
     // data bytes. A value larger than the buffer gives RegMoreData, with the
     // size it would need and the buffer left alone.
-    virtual long QueryValue(RegKey key, const QString& valueName, quint32& type, char* data,
+    virtual long queryValue(RegKey key, const QString& valueName, quint32& type, char* data,
                             quint32& byteCount) = 0;
 
-    virtual void CloseKey(RegKey key) = 0;
+    virtual void closeKey(RegKey key) = 0;
 };
 
 // A read-only registry held in memory: the whole store is given at
@@ -56,13 +56,13 @@ public:
     MemoryRegistry() = default;
     explicit MemoryRegistry(const std::vector<Entry>& entries);
 
-    long OpenKey(RegRoot root, const QString& subKey, RegKey& key) override;
-    long QueryValue(RegKey key, const QString& valueName, quint32& type, char* data,
+    long openKey(RegRoot root, const QString& subKey, RegKey& key) override;
+    long queryValue(RegKey key, const QString& valueName, quint32& type, char* data,
                     quint32& byteCount) override;
-    void CloseKey(RegKey key) override;
+    void closeKey(RegKey key) override;
 
     // Keys opened and not yet closed.
-    int OpenKeyCount() const { return static_cast<int>(open_.size()); }
+    int openKeyCount() const { return static_cast<int>(m_open.size()); }
 
 private:
     struct Value {
@@ -71,13 +71,13 @@ private:
     };
     using Values = std::map<QString, Value>;
 
-    std::map<QString, Values> keys_;
-    std::map<RegKey, const Values*> open_;
-    RegKey nextHandle_ = 1;
+    std::map<QString, Values> m_keys;
+    std::map<RegKey, const Values*> m_open;
+    RegKey m_nextHandle = 1;
 };
 
 // Text as a REG_SZ holds it: the local 8-bit encoding with a terminating zero.
-QByteArray RegSzData(const QString& text);
+QByteArray regSzData(const QString& text);
 
 // Where the registry names the system-information program.
 inline const QString SysInfoKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
@@ -89,10 +89,10 @@ inline const QString SysInfoLocationValue = QStringLiteral("MSINFO");
 // A registry that names the first system-information program found in the
 // given directories (kinfocenter, hardinfo, GNOME's and Xfce's About panels),
 // as the command that starts it; empty when none is installed.
-MemoryRegistry SysInfoRegistry(const QStringList& searchPaths);
+MemoryRegistry sysInfoRegistry(const QStringList& searchPaths);
 
-// The operating system's registry: the real one on Windows; elsewhere the
-// store above, filled from PATH once when the desktop starts.
-std::unique_ptr<Registry> NativeRegistry();
+// The registry the desktop reads: the store above, filled from PATH once
+// when the desktop starts.
+std::unique_ptr<Registry> nativeRegistry();
 
 }  // namespace platform

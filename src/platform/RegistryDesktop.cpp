@@ -2,10 +2,10 @@
 
 namespace platform {
 
-std::unique_ptr<Registry> NativeRegistry()
+std::unique_ptr<Registry> nativeRegistry()
 {
     // An empty list searches the PATH of the process.
-    return std::make_unique<MemoryRegistry>(SysInfoRegistry({}));
+    return std::make_unique<MemoryRegistry>(sysInfoRegistry({}));
 }
 
 }  // namespace platform

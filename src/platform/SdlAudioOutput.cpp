@@ -55,7 +55,7 @@ public:
     bool open(std::string& problem) override
     {
         // A device whose sound server went away reports itself stopped.
-        if (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING)
+        if (m_device != 0 && SDL_GetAudioDeviceStatus(m_device) == SDL_AUDIO_PLAYING)
             return true;
         close();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -69,39 +69,39 @@ public:
         wanted.samples = BufferFrames;
         wanted.callback = &SdlAudioOutput::fill;
         wanted.userdata = this;
-        current_ = {};
-        fading_ = {};
-        fadeLeft_ = 0;
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-        if (device_ == 0) {
+        m_current = {};
+        m_fading = {};
+        m_fadeLeft = 0;
+        m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (m_device == 0) {
             problem = failure();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
-        SDL_PauseAudioDevice(device_, 0);
+        SDL_PauseAudioDevice(m_device, 0);
         return true;
     }
 
     void close() override
     {
-        if (device_ == 0)
+        if (m_device == 0)
             return;
-        SDL_CloseAudioDevice(device_);
-        device_ = 0;
+        SDL_CloseAudioDevice(m_device);
+        m_device = 0;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void play(SampleSpan sound) override
     {
-        if (device_ == 0)
+        if (m_device == 0)
             return;
-        SDL_LockAudioDevice(device_);
-        if (!current_.done()) {
-            fading_ = current_;
-            fadeLeft_ = FadeFrames;
+        SDL_LockAudioDevice(m_device);
+        if (!m_current.done()) {
+            m_fading = m_current;
+            m_fadeLeft = FadeFrames;
         }
-        current_ = {sound};
-        SDL_UnlockAudioDevice(device_);
+        m_current = {sound};
+        SDL_UnlockAudioDevice(m_device);
     }
 
 private:
@@ -114,11 +114,11 @@ private:
     void mix(Sint16* out, size_t frames)
     {
         for (size_t i = 0; i < frames; ++i) {
-            int value = current_.done() ? 0 : current_.next();
-            if (fadeLeft_ > 0) {
-                if (!fading_.done())
-                    value += fading_.next() * fadeLeft_ / (FadeFrames + 1);
-                --fadeLeft_;
+            int value = m_current.done() ? 0 : m_current.next();
+            if (m_fadeLeft > 0) {
+                if (!m_fading.done())
+                    value += m_fading.next() * m_fadeLeft / (FadeFrames + 1);
+                --m_fadeLeft;
             }
             out[i] = Sint16(std::clamp(value, -32768, 32767));
         }
@@ -132,11 +132,11 @@ private:
         return SDL_GetError();
     }
 
-    SDL_AudioDeviceID device_ = 0;
+    SDL_AudioDeviceID m_device = 0;
     // Touched by SDL's audio thread, and by the owner's only under the device's lock.
-    Voice current_;
-    Voice fading_;
-    int fadeLeft_ = 0;
+    Voice m_current;
+    Voice m_fading;
+    int m_fadeLeft = 0;
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "SdlSoundPlayer.h"
 
-#include "Application.h"
 #include "AudioOutput.h"
 #include "WaveFile.h"
+#include "config.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,7 +28,7 @@ using Samples = std::vector<std::int16_t>;
 // with a much shorter bound.
 constexpr std::chrono::milliseconds DestructionLimit{2000};
 
-Clock::duration Length(const Samples& sound)
+Clock::duration lengthOf(const Samples& sound)
 {
     return std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(double(sound.size()) / OutputRate));
@@ -42,49 +42,49 @@ Clock::duration Length(const Samples& sound)
 class SdlSoundPlayer::Engine : public std::enable_shared_from_this<Engine> {
 public:
     Engine(std::chrono::milliseconds linger, QString module)
-        : linger_(linger), module_(std::move(module))
+        : m_linger(linger), m_module(std::move(module))
     {
     }
 
     void launch()
     {
-        thread_ = std::jthread(
+        m_thread = std::jthread(
             [self = shared_from_this()](const std::stop_token& stop) { self->run(stop); });
     }
 
     void play(const QString& path)
     {
         {
-            const std::scoped_lock lock(mutex_);
-            pendingPlay_ = path;  // an earlier request not yet started is cut off anyway
+            const std::scoped_lock lock(m_mutex);
+            m_pendingPlay = path;  // an earlier request not yet started is cut off anyway
         }
-        wake_.notify_one();
+        m_wake.notify_one();
     }
 
     void preload(const QString& path)
     {
         {
-            const std::scoped_lock lock(mutex_);
-            pendingPreloads_ << path;
+            const std::scoped_lock lock(m_mutex);
+            m_pendingPreloads << path;
         }
-        wake_.notify_one();
+        m_wake.notify_one();
     }
 
     // Asks the thread to end and waits for it, at most `limit`.
     bool finish(std::chrono::milliseconds limit)
     {
-        thread_.request_stop();
-        std::unique_lock lock(mutex_);
-        if (!finishedChanged_.wait_for(lock, limit, [this] { return finished_; }))
+        m_thread.request_stop();
+        std::unique_lock lock(m_mutex);
+        if (!m_finishedChanged.wait_for(lock, limit, [this] { return m_finished; }))
             return false;
         lock.unlock();
-        thread_.join();
+        m_thread.join();
         return true;
     }
 
     // For a thread stuck in the sound server's client library: it goes on
     // alone, and the engine ends with it.
-    void abandon() { thread_.detach(); }
+    void abandon() { m_thread.detach(); }
 
 private:
     void run(const std::stop_token& stop);
@@ -94,53 +94,53 @@ private:
     bool openDevice();
     void closeDevice();
 
-    const std::chrono::milliseconds linger_;
+    const std::chrono::milliseconds m_linger;
 
-    std::mutex mutex_;
-    std::condition_variable_any wake_;
-    std::optional<QString> pendingPlay_;
-    QStringList pendingPreloads_;
-    std::condition_variable finishedChanged_;
-    bool finished_ = false;
+    std::mutex m_mutex;
+    std::condition_variable_any m_wake;
+    std::optional<QString> m_pendingPlay;
+    QStringList m_pendingPreloads;
+    std::condition_variable m_finishedChanged;
+    bool m_finished = false;
 
     // Touched by the engine's thread only.
-    std::unordered_map<QString, std::optional<Samples>> sounds_;  // nullopt: undecodable
-    QLibrary module_;
-    bool moduleTried_ = false;
-    std::unique_ptr<AudioOutput> output_;
-    bool deviceOpen_ = false;
-    Clock::time_point closeAt_;
-    bool failureReported_ = false;
+    std::unordered_map<QString, std::optional<Samples>> m_sounds;  // nullopt: undecodable
+    QLibrary m_module;
+    bool m_moduleTried = false;
+    std::unique_ptr<AudioOutput> m_output;
+    bool m_deviceOpen = false;
+    Clock::time_point m_closeAt;
+    bool m_failureReported = false;
 
-    std::jthread thread_;
+    std::jthread m_thread;
 };
 
 void SdlSoundPlayer::Engine::run(const std::stop_token& stop)
 {
-    std::unique_lock lock(mutex_);
-    const auto hasWork = [this] { return pendingPlay_ || !pendingPreloads_.isEmpty(); };
+    std::unique_lock lock(m_mutex);
+    const auto hasWork = [this] { return m_pendingPlay || !m_pendingPreloads.isEmpty(); };
     while (!stop.stop_requested()) {
-        if (deviceOpen_)
-            wake_.wait_until(lock, stop, closeAt_, hasWork);
+        if (m_deviceOpen)
+            m_wake.wait_until(lock, stop, m_closeAt, hasWork);
         else
-            wake_.wait(lock, stop, hasWork);
+            m_wake.wait(lock, stop, hasWork);
         if (stop.stop_requested())
             break;
 
         // A sound asked for goes before any decoding ahead.
-        if (pendingPlay_) {
-            const QString path = *std::exchange(pendingPlay_, std::nullopt);
+        if (m_pendingPlay) {
+            const QString path = *std::exchange(m_pendingPlay, std::nullopt);
             lock.unlock();
             start(path);
-        } else if (!pendingPreloads_.isEmpty()) {
-            const QString path = pendingPreloads_.takeFirst();
-            const bool lastOne = pendingPreloads_.isEmpty();
+        } else if (!m_pendingPreloads.isEmpty()) {
+            const QString path = m_pendingPreloads.takeFirst();
+            const bool lastOne = m_pendingPreloads.isEmpty();
             lock.unlock();
             decoded(path);
             // Readiness includes the module, so that the first click only opens the device.
             if (lastOne)
                 output();
-        } else if (deviceOpen_ && Clock::now() >= closeAt_) {
+        } else if (m_deviceOpen && Clock::now() >= m_closeAt) {
             lock.unlock();
             closeDevice();
         }
@@ -149,38 +149,38 @@ void SdlSoundPlayer::Engine::run(const std::stop_token& stop)
     }
     lock.unlock();
     closeDevice();
-    output_.reset();
+    m_output.reset();
 
     lock.lock();
-    finished_ = true;
+    m_finished = true;
     lock.unlock();
-    finishedChanged_.notify_all();
+    m_finishedChanged.notify_all();
 }
 
 void SdlSoundPlayer::Engine::start(const QString& path)
 {
     const Samples* sound = path.isEmpty() ? nullptr : decoded(path);
     if (!sound) {
-        if (deviceOpen_) {
-            output_->play({});
-            closeAt_ = Clock::now() + linger_;
+        if (m_deviceOpen) {
+            m_output->play({});
+            m_closeAt = Clock::now() + m_linger;
         }
         return;
     }
     if (!openDevice())
         return;
-    output_->play(*sound);
-    closeAt_ = Clock::now() + Length(*sound) + linger_;
+    m_output->play(*sound);
+    m_closeAt = Clock::now() + lengthOf(*sound) + m_linger;
 }
 
 const Samples* SdlSoundPlayer::Engine::decoded(const QString& path)
 {
-    auto known = sounds_.find(path);
-    if (known == sounds_.end()) {
-        std::optional<Samples> samples = DecodeWave(path, OutputRate);
+    auto known = m_sounds.find(path);
+    if (known == m_sounds.end()) {
+        std::optional<Samples> samples = decodeWave(path, OutputRate);
         if (samples && samples->empty())
             samples.reset();
-        known = sounds_.emplace(path, std::move(samples)).first;
+        known = m_sounds.emplace(path, std::move(samples)).first;
     }
     return known->second ? &*known->second : nullptr;
 }
@@ -189,17 +189,17 @@ const Samples* SdlSoundPlayer::Engine::decoded(const QString& path)
 // and leaves the program silent.
 AudioOutput* SdlSoundPlayer::Engine::output()
 {
-    if (output_ || std::exchange(moduleTried_, true))
-        return output_.get();
+    if (m_output || std::exchange(m_moduleTried, true))
+        return m_output.get();
     const auto create =
-        reinterpret_cast<GbxCreateAudioOutput>(module_.resolve(GbxCreateAudioOutputSymbol));
+        reinterpret_cast<GbxCreateAudioOutput>(m_module.resolve(GbxCreateAudioOutputSymbol));
     if (!create) {
-        qWarning("%s: no sound, since the sound module could not be loaded: %s",
-                 qPrintable(AppTitle()), qPrintable(module_.errorString()));
+        qWarning("%s: no sound, since the sound module could not be loaded: %s", GBX_TITLE,
+                 qPrintable(m_module.errorString()));
         return nullptr;
     }
-    output_.reset(create(AppTitle().toUtf8().constData()));
-    return output_.get();
+    m_output.reset(create(GBX_TITLE));
+    return m_output.get();
 }
 
 bool SdlSoundPlayer::Engine::openDevice()
@@ -208,63 +208,63 @@ bool SdlSoundPlayer::Engine::openDevice()
     if (!device)
         return false;
     std::string problem;
-    deviceOpen_ = device->open(problem);
-    if (!deviceOpen_ && !failureReported_) {
-        qWarning("%s: %s", qPrintable(AppTitle()), problem.c_str());
-        failureReported_ = true;
-    } else if (deviceOpen_) {
-        failureReported_ = false;
+    m_deviceOpen = device->open(problem);
+    if (!m_deviceOpen && !m_failureReported) {
+        qWarning("%s: %s", GBX_TITLE, problem.c_str());
+        m_failureReported = true;
+    } else if (m_deviceOpen) {
+        m_failureReported = false;
     }
-    return deviceOpen_;
+    return m_deviceOpen;
 }
 
 void SdlSoundPlayer::Engine::closeDevice()
 {
-    if (!deviceOpen_)
+    if (!m_deviceOpen)
         return;
-    output_->close();
-    deviceOpen_ = false;
+    m_output->close();
+    m_deviceOpen = false;
 }
 
 SdlSoundPlayer::SdlSoundPlayer(std::chrono::milliseconds linger, QString module)
-    : engine_(std::make_shared<Engine>(
+    : m_engine(std::make_shared<Engine>(
           linger, module.isEmpty()
-                      ? QDir(QCoreApplication::applicationDirPath()).filePath(ModuleFileName())
+                      ? QDir(QCoreApplication::applicationDirPath()).filePath(moduleFileName())
                       : std::move(module)))
 {
-    engine_->launch();
+    m_engine->launch();
 }
 
 SdlSoundPlayer::~SdlSoundPlayer()
 {
-    Close(DestructionLimit);
+    close(DestructionLimit);
 }
 
-QString SdlSoundPlayer::ModuleFileName()
+QString SdlSoundPlayer::moduleFileName()
 {
     return QStringLiteral(GBX_SOUND_MODULE);
 }
 
-void SdlSoundPlayer::Play(const QString& path)
+void SdlSoundPlayer::play(const QString& path)
 {
-    if (engine_)
-        engine_->play(path);
+    if (m_engine)
+        m_engine->play(path);
 }
 
-void SdlSoundPlayer::Preload(const QString& path)
+void SdlSoundPlayer::preload(const QString& path)
 {
-    if (engine_)
-        engine_->preload(path);
+    if (m_engine)
+        m_engine->preload(path);
 }
 
-bool SdlSoundPlayer::Close(std::chrono::milliseconds limit)
+bool SdlSoundPlayer::close(std::chrono::milliseconds limit)
 {
-    if (!engine_)
+    if (!m_engine)
         return true;
-    const bool finished = engine_->finish(limit);
+    const bool finished = m_engine->finish(limit);
     if (!finished)
-        engine_->abandon();
-    engine_.reset();
+        m_engine->abandon();
+    m_engine.reset();
     return finished;
 }
 

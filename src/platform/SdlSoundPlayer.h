@@ -26,16 +26,16 @@ public:
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
 
-    void Play(const QString& path) override;
-    void Preload(const QString& path) override;
-    bool Close(std::chrono::milliseconds limit) override;
+    void play(const QString& path) override;
+    void preload(const QString& path) override;
+    bool close(std::chrono::milliseconds limit) override;
 
     // The sound module's file name, in the program's own directory.
-    static QString ModuleFileName();
+    static QString moduleFileName();
 
 private:
     class Engine;
-    std::shared_ptr<Engine> engine_;
+    std::shared_ptr<Engine> m_engine;
 };
 
 }  // namespace platform

@@ -13,17 +13,17 @@ public:
 
     // Returns at once while the sound goes on playing. A new sound replaces
     // the one playing; an empty or unplayable path only stops it.
-    virtual void Play(const QString& path) = 0;
+    virtual void play(const QString& path) = 0;
 
     // Returns at once; prepares the file in the background so that a later
-    // Play of the same path starts without delay.
-    virtual void Preload(const QString& path) = 0;
+    // play() of the same path starts without delay.
+    virtual void preload(const QString& path) = 0;
 
     // Stops the sound and ends the player's work, waiting at most `limit`.
     // False when a sound server that does not answer holds the player longer:
-    // the process should then end without waiting for it. Play and Preload do
+    // the process should then end without waiting for it. play() and preload() do
     // nothing afterwards.
-    virtual bool Close(std::chrono::milliseconds limit)
+    virtual bool close(std::chrono::milliseconds limit)
     {
         (void)limit;
         return true;

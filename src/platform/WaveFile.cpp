@@ -38,31 +38,31 @@ struct Format {
     int bytesPerFrame() const { return channels * bits / 8; }
 };
 
-quint16 U16(const char* at)
+quint16 u16(const char* at)
 {
     return qFromLittleEndian<quint16>(at);
 }
 
-quint32 U32(const char* at)
+quint32 u32(const char* at)
 {
     return qFromLittleEndian<quint32>(at);
 }
 
-std::optional<Format> ParseFormat(QByteArrayView chunk)
+std::optional<Format> parseFormat(QByteArrayView chunk)
 {
     if (chunk.size() < 16)
         return std::nullopt;
-    quint16 tag = U16(chunk.data());
+    quint16 tag = u16(chunk.data());
     if (tag == Extensible) {
         if (chunk.size() < 26)
             return std::nullopt;
-        tag = U16(chunk.data() + 24);  // the first two bytes of the sub-format's GUID
+        tag = u16(chunk.data() + 24);  // the first two bytes of the sub-format's GUID
     }
     Format format;
     format.isFloat = tag == Float;
-    format.channels = U16(chunk.data() + 2);
-    format.rate = int(std::min<quint32>(U32(chunk.data() + 4), INT_MAX));
-    format.bits = U16(chunk.data() + 14);
+    format.channels = u16(chunk.data() + 2);
+    format.rate = int(std::min<quint32>(u32(chunk.data() + 4), INT_MAX));
+    format.bits = u16(chunk.data() + 14);
     const bool pcm = tag == Pcm && (format.bits == 8 || format.bits == 16 || format.bits == 24 ||
                                     format.bits == 32);
     const bool fits = format.channels >= 1 && format.channels <= 32 && format.rate >= 1000 &&
@@ -73,7 +73,7 @@ std::optional<Format> ParseFormat(QByteArrayView chunk)
 }
 
 // One sample, on the scale of a 16-bit one.
-double ReadSample(const char* at, const Format& format)
+double readSample(const char* at, const Format& format)
 {
     if (format.isFloat) {
         const float value = qFromLittleEndian<float>(at);
@@ -94,12 +94,12 @@ double ReadSample(const char* at, const Format& format)
     }
 }
 
-std::int16_t ToSample(double value)
+std::int16_t toSample(double value)
 {
     return std::int16_t(std::lround(std::clamp(value, -32768.0, 32767.0)));
 }
 
-double BesselI0(double x)
+double besselI0(double x)
 {
     double sum = 1;
     double term = 1;
@@ -110,13 +110,14 @@ double BesselI0(double x)
     return sum;
 }
 
-std::vector<std::int16_t> Resample(const std::vector<double>& input, int from, int to)
+std::vector<std::int16_t> resample(const std::vector<double>& input, int from, int to)
 {
-    const double cutoff = 0.5 * std::min(1.0, double(to) / from) * Passband;  // cycles per input sample
+    const double cutoff =
+        0.5 * std::min(1.0, double(to) / from) * Passband;  // cycles per input sample
     const double halfWidth = ZeroCrossings / (2 * cutoff);  // input samples
 
     std::vector<double> kernel(size_t(std::ceil(halfWidth * TableSteps)) + 2);
-    const double windowScale = 1 / BesselI0(KaiserBeta);
+    const double windowScale = 1 / besselI0(KaiserBeta);
     for (size_t i = 0; i < kernel.size(); ++i) {
         const double distance = double(i) / TableSteps;
         const double r = distance / halfWidth;
@@ -124,7 +125,7 @@ std::vector<std::int16_t> Resample(const std::vector<double>& input, int from, i
             continue;
         const double x = std::numbers::pi * 2 * cutoff * distance;
         const double sinc = x == 0 ? 1 : std::sin(x) / x;
-        kernel[i] = 2 * cutoff * sinc * BesselI0(KaiserBeta * std::sqrt(1 - r * r)) * windowScale;
+        kernel[i] = 2 * cutoff * sinc * besselI0(KaiserBeta * std::sqrt(1 - r * r)) * windowScale;
     }
     const auto weight = [&](double distance) {
         const double position = std::abs(distance) * TableSteps;
@@ -167,14 +168,14 @@ std::vector<std::int16_t> Resample(const std::vector<double>& input, int from, i
         double sum = 0;
         for (qint64 k = std::max<qint64>(first, 0); k < std::min(first + qint64(taps), length); ++k)
             sum += input[size_t(k)] * w[k - first];
-        output[n] = ToSample(sum);
+        output[n] = toSample(sum);
     }
     return output;
 }
 
 }  // namespace
 
-std::optional<std::vector<std::int16_t>> DecodeWave(const QString& path, int rate)
+std::optional<std::vector<std::int16_t>> decodeWave(const QString& path, int rate)
 {
     // Nothing here may block on a FIFO or a device named like a sound.
     if (!QFileInfo(path).isFile())
@@ -184,19 +185,20 @@ std::optional<std::vector<std::int16_t>> DecodeWave(const QString& path, int rat
         return std::nullopt;
     // Reading with a limit would set aside the whole limit first.
     const QByteArray bytes = file.readAll();
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || QByteArrayView(bytes).sliced(8, 4) != "WAVE")
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") ||
+        QByteArrayView(bytes).sliced(8, 4) != "WAVE")
         return std::nullopt;
 
     std::optional<Format> format;
     std::optional<QByteArrayView> data;
     for (qint64 at = 12; at + 8 <= bytes.size() && !(format && data);) {
         const QByteArrayView id(bytes.constData() + at, 4);
-        const qint64 length = U32(bytes.constData() + at + 4);
+        const qint64 length = u32(bytes.constData() + at + 4);
         const qint64 body = at + 8;
         // A file cut short keeps what it has.
         const QByteArrayView chunk(bytes.constData() + body, std::min(length, bytes.size() - body));
         if (id == "fmt ")
-            format = ParseFormat(chunk);
+            format = parseFormat(chunk);
         else if (id == "data")
             data = chunk;
         at = body + length + (length & 1);
@@ -220,15 +222,15 @@ std::optional<std::vector<std::int16_t>> DecodeWave(const QString& path, int rat
         const char* frame = data->data() + i * format->bytesPerFrame();
         double sum = 0;
         for (int channel = 0; channel < format->channels; ++channel)
-            sum += ReadSample(frame + channel * sampleBytes, *format);
+            sum += readSample(frame + channel * sampleBytes, *format);
         mono[size_t(i)] = sum / format->channels;
     }
     if (format->rate == rate) {
         std::vector<std::int16_t> samples(mono.size());
-        std::ranges::transform(mono, samples.begin(), ToSample);
+        std::ranges::transform(mono, samples.begin(), toSample);
         return samples;
     }
-    return Resample(mono, format->rate, rate);
+    return resample(mono, format->rate, rate);
 }
 
 }  // namespace platform

@@ -15,6 +15,6 @@ namespace platform {
 // images of the original spectrum are left above its band. The result is
 // exactly as large as its samples. nullopt for anything else, or a file of
 // no samples.
-std::optional<std::vector<std::int16_t>> DecodeWave(const QString& path, int rate);
+std::optional<std::vector<std::int16_t>> decodeWave(const QString& path, int rate);
 
 }  // namespace platform

@@ -12,7 +12,7 @@
 namespace platform {
 namespace {
 
-QString CheckX11Display(const QByteArray& display)
+QString checkX11Display(const QByteArray& display)
 {
     if (display.isEmpty())
         return QStringLiteral("no display to open windows on (DISPLAY is not set)");
@@ -27,7 +27,7 @@ QString CheckX11Display(const QByteArray& display)
 
 // Qt aborts when no platform opens, so a compositor that is gone must be
 // caught here. A bare name lies in XDG_RUNTIME_DIR, where Wayland clients look.
-QString CheckWaylandDisplay()
+QString checkWaylandDisplay()
 {
     const QByteArray name = qgetenv("WAYLAND_DISPLAY");
     const QByteArray path = name.startsWith('/') ? name : qgetenv("XDG_RUNTIME_DIR") + '/' + name;
@@ -50,7 +50,7 @@ QString CheckWaylandDisplay()
 
 }  // namespace
 
-QString PrepareWindowSystem(const QByteArray& platformOption, const QByteArray& displayOption)
+QString prepareWindowSystem(const QByteArray& platformOption, const QByteArray& displayOption)
 {
     const QByteArray chosen =
         platformOption.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : platformOption;
@@ -60,10 +60,10 @@ QString PrepareWindowSystem(const QByteArray& platformOption, const QByteArray& 
     const QByteArray display = displayOption.isEmpty() ? qgetenv("DISPLAY") : displayOption;
     const bool x11 = !display.isEmpty();
     if (chosen.isEmpty() && wayland && !x11)
-        return CheckWaylandDisplay();  // windows still open, at the compositor's place
+        return checkWaylandDisplay();  // windows still open, at the compositor's place
     if (chosen.isEmpty() && wayland)
         qputenv("QT_QPA_PLATFORM", "xcb");
-    return CheckX11Display(display);
+    return checkX11Display(display);
 }
 
 }  // namespace platform

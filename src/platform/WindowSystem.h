@@ -10,7 +10,7 @@ namespace platform {
 // window where the user left it. Returns what keeps windows from showing, for
 // the user, or empty text when all is well. The -platform and -display options, when given,
 // count instead of QT_QPA_PLATFORM and DISPLAY.
-QString PrepareWindowSystem(const QByteArray& platformOption = {},
+QString prepareWindowSystem(const QByteArray& platformOption = {},
                             const QByteArray& displayOption = {});
 
 }  // namespace platform

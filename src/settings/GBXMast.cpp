@@ -1,10 +1,10 @@
 #include "GBXMast.h"
 
-#include "SettingsFile.h"
-#include "platform/Conversions.h"
+#include "core/Conversions.h"
+#include "core/SettingsFile.h"
+#include "core/TextFile.h"
+#include "forms/DesignedForm.h"
 #include "platform/Desktop.h"
-#include "platform/Forms.h"
-#include "platform/TextFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,15 +16,15 @@ namespace GBXMast {
 namespace {
 
 struct Edges {
-    float Top = 0;
-    float Left = 0;
+    float top = 0;
+    float left = 0;
 };
 
-QPointer<QWidget> MainWindow;
+QPointer<QWidget> mainWindow;
 
 // Where the main window stood when it was closed, for a save made afterwards
 // from a window that outlived it.
-Edges LastMainEdges;
+Edges lastMainEdges;
 
 class CloseWatcher final : public QObject {
 public:
@@ -33,36 +33,37 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Close && watched == MainWindow)
-            LastMainEdges = {platform::WindowTop(*MainWindow), platform::WindowLeft(*MainWindow)};
+        if (event->type() == QEvent::Close && watched == mainWindow)
+            lastMainEdges = {forms::windowTop(*mainWindow), forms::windowLeft(*mainWindow)};
         return false;
     }
 };
 
-Edges MainWindowEdges()
+Edges mainWindowEdges()
 {
-    if (!MainWindow)
-        return LastMainEdges;
-    return {platform::WindowTop(*MainWindow), platform::WindowLeft(*MainWindow)};
+    if (!mainWindow)
+        return lastMainEdges;
+    return {forms::windowTop(*mainWindow), forms::windowLeft(*mainWindow)};
 }
 
 }  // namespace
 
-void AttachMainWindow(QWidget& window)
+void attachMainWindow(QWidget& window)
 {
-    MainWindow = &window;
+    mainWindow = &window;
     window.installEventFilter(new CloseWatcher(&window));
 }
 
 void ReadSettingsFile()
 {
-    const auto lines = platform::ReadTextLines(SettingsFileName, SettingsLines, SettingsLineBytes);
-    const auto record = lines ? ParseSettingsLines(*lines) : std::nullopt;
+    const auto lines =
+        core::readTextLines(SettingsFileName, core::SettingsLines, core::SettingsLineBytes);
+    const auto record = lines ? core::parseSettingsLines(*lines) : std::nullopt;
     if (!record)
         return;
-    if (MainWindow) {
-        platform::SetWindowTop(*MainWindow, record->Top);
-        platform::SetWindowLeft(*MainWindow, record->Left);
+    if (mainWindow) {
+        forms::setWindowTop(*mainWindow, record->top);
+        forms::setWindowLeft(*mainWindow, record->left);
     }
     AppState.ContribFlag = record->ContribFlag;
     AppState.WorrySounds = record->WorrySounds;
@@ -70,14 +71,14 @@ void ReadSettingsFile()
 
 void WriteSettingsFile()
 {
-    const Edges edges = MainWindowEdges();
-    AppState.SavedTop = platform::RoundToInt32(edges.Top);
-    AppState.SavedLeft = platform::RoundToInt32(edges.Left);
-    const auto result = platform::ReplaceTextLines(
-        SettingsFileName, FormatSettingsLines(AppState.SavedTop, AppState.SavedLeft,
-                                              AppState.ContribFlag, AppState.WorrySounds));
+    const Edges edges = mainWindowEdges();
+    AppState.SavedTop = core::roundToInt32(edges.top);
+    AppState.SavedLeft = core::roundToInt32(edges.left);
+    const auto result = core::replaceTextLines(
+        SettingsFileName, core::formatSettingsLines(AppState.SavedTop, AppState.SavedLeft,
+                                                    AppState.ContribFlag, AppState.WorrySounds));
     if (!result.ok) {
-        platform::TheDesktop().MessageBox(
+        platform::theDesktop().messageBox(
             QCoreApplication::translate("GBXMast", "The settings could not be saved to %1.\n\n%2")
                 .arg(QDir::current().absoluteFilePath(SettingsFileName), result.error));
     }

@@ -30,7 +30,7 @@ inline qint16 LastButton = 0;
 inline const QString SettingsFileName = QStringLiteral("GBX.stg");
 
 // The one main window whose edges the settings file records.
-void AttachMainWindow(QWidget& window);
+void attachMainWindow(QWidget& window);
 
 // Places the main window and restores ContribFlag and WorrySounds from
 // GBX.stg in the current directory. A missing, unreadable or short file

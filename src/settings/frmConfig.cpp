@@ -1,15 +1,14 @@
 #include "frmConfig.h"
 
 #include "GBXMast.h"
-#include "platform/Controls.h"
-#include "platform/Conversions.h"
-#include "platform/Forms.h"
-#include "platform/Pictures.h"
+#include "core/Conversions.h"
+#include "forms/DesignedForm.h"
+#include "forms/FormLifetime.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 
-using platform::Px;
+using forms::px;
 
 namespace {
 
@@ -24,25 +23,26 @@ const QRect ExitRect{2460, 720, 1155, 375};
 frmConfig::frmConfig(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(tr("Grudgebox Jr. Configuration"));
-    setWindowIcon(platform::Picture(QStringLiteral("dynamite")));
-    platform::MakeFixedToolWindow(*this);
-    platform::FixClientSize(*this, ClientWidth, ClientHeight);
+    setWindowIcon(forms::picture(QStringLiteral("dynamite")));
+    forms::makeFixedToolWindow(*this);
+    forms::fixClientSize(*this, ClientWidth, ClientHeight);
     createControls();
     Form_Load();
 }
 
 void frmConfig::createControls()
 {
-    cmdConfigExit = platform::MakeButton(this, tr("E&xit"), ExitRect);
+    cmdConfigExit = forms::makeButton(this, tr("E&xit"), ExitRect);
     connect(cmdConfigExit, &QPushButton::clicked, this, [this] { cmdConfig_Click(0); });
 
     chkWSounds = new QCheckBox(tr("Play Worry Sounds (checked = yes)"), this);
     // The caption needs more room than designed in today's fonts; let it run
     // to the window's edge rather than clip it.
-    const int width = std::max(Px(CheckBoxRect.width()), chkWSounds->sizeHint().width());
-    chkWSounds->setGeometry(Px(CheckBoxRect.x()), Px(CheckBoxRect.y()),
-                            std::min(width, Px(ClientWidth) - Px(CheckBoxRect.x())),
-                            std::max(Px(CheckBoxRect.height()), chkWSounds->sizeHint().height()));
+    QRect area = px(CheckBoxRect);
+    const QSize needed = chkWSounds->sizeHint();
+    area.setWidth(std::min(std::max(area.width(), needed.width()), px(ClientWidth) - area.x()));
+    area.setHeight(std::max(area.height(), needed.height()));
+    chkWSounds->setGeometry(area);
 
     setTabOrder(cmdConfigExit, chkWSounds);
     cmdConfigExit->setFocus();
@@ -50,13 +50,13 @@ void frmConfig::createControls()
 
 void frmConfig::Form_Load()
 {
-    platform::CentreWindow(*this);
-    chkWSounds->setChecked(GBXMast::AppState.WorrySounds == platform::True);
+    forms::centreWindow(*this);
+    chkWSounds->setChecked(GBXMast::AppState.WorrySounds == core::True);
 }
 
 void frmConfig::cmdConfig_Click(qint16 /*Index*/)
 {
-    GBXMast::AppState.WorrySounds = chkWSounds->isChecked() ? platform::True : platform::False;
+    GBXMast::AppState.WorrySounds = chkWSounds->isChecked() ? core::True : core::False;
     GBXMast::WriteSettingsFile();
-    platform::Unload(*this);
+    forms::unload(*this);
 }

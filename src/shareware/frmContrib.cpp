@@ -1,10 +1,9 @@
 #include "frmContrib.h"
 
-#include "platform/Controls.h"
+#include "forms/DesignedForm.h"
+#include "forms/FitText.h"
+#include "forms/FormLifetime.h"
 #include "platform/Desktop.h"
-#include "platform/Forms.h"
-#include "platform/Labels.h"
-#include "platform/Pictures.h"
 #include "settings/GBXMast.h"
 
 #include <QLabel>
@@ -14,7 +13,7 @@
 #include <algorithm>
 #include <utility>
 
-using platform::Px;
+using forms::px;
 
 namespace {
 
@@ -97,14 +96,14 @@ constexpr std::array<int, frmContrib::BoxCount> BoxFocusOrder{0, 1, 2, 3, 4, 6, 
 const QRect CancelRect{5100, 5220, 1155, 375};
 const QRect PrintRect{3660, 5220, 1155, 375};
 
-QString WithoutColon(QString caption)
+QString withoutColon(QString caption)
 {
     if (caption.endsWith(u':'))
         caption.chop(1);
     return caption.trimmed();
 }
 
-QFont FontOf(Face face, QFont font)
+QFont fontOf(Face face, QFont font)
 {
     switch (face) {
         case Face::Default:
@@ -129,9 +128,9 @@ QFont FontOf(Face face, QFont font)
 frmContrib::frmContrib(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Quillmarsh Labs"));
-    setWindowIcon(platform::Picture(QStringLiteral("dynamite")));
-    platform::MakeFixedToolWindow(*this);
-    platform::FixClientSize(*this, ClientWidth, ClientHeight);
+    setWindowIcon(forms::picture(QStringLiteral("dynamite")));
+    forms::makeFixedToolWindow(*this);
+    forms::fixClientSize(*this, ClientWidth, ClientHeight);
     // A paper form: window colour behind the labels, window text on them.
     QPalette paper = palette();
     paper.setColor(QPalette::Window, paper.color(QPalette::Base));
@@ -144,9 +143,9 @@ frmContrib::frmContrib(QWidget* parent) : QWidget(parent)
 
 void frmContrib::createControls()
 {
-    Image1 = platform::MakeLabel(this, QString(), ImageRect);
+    Image1 = forms::makeLabel(this, QString(), ImageRect);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(platform::Picture(QStringLiteral("dynamite")).pixmap(IconPixels));
+    Image1->setPixmap(forms::picture(QStringLiteral("dynamite")).pixmap(IconPixels));
     createLabels();
     createBoxes();
     createButtons();
@@ -166,13 +165,13 @@ void frmContrib::createLabels()
 {
     for (int index = 0; index < LabelCount; ++index) {
         const LabelDesign& design = Labels[index];
-        QLabel* label = platform::MakeLabel(this, tr(design.text), design.twips);
+        QLabel* label = forms::makeLabel(this, tr(design.text), design.twips);
         label->setObjectName(QStringLiteral("lblContrib%1").arg(index));
-        label->setFont(FontOf(design.face, font()));
+        label->setFont(fontOf(design.face, font()));
         if (design.rightAligned)
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // Today's fonts set some captions wider than designed.
-        platform::WidenToText(*label);
+        forms::widenToText(*label);
         lblContrib[index] = label;
     }
 }
@@ -186,19 +185,18 @@ void frmContrib::createBoxes()
         // A screen reader reads the caption with the box, as a sighted user sees it.
         QLabel* caption = lblContrib[design.label];
         caption->setBuddy(box);
-        box->setAccessibleName(WithoutColon(caption->text()));
+        box->setAccessibleName(withoutColon(caption->text()));
         if (design.description)
             box->setAccessibleDescription(tr(design.description));
-        box->setGeometry(Px(design.twips.x()), Px(design.twips.y()), Px(design.twips.width()),
-                         Px(design.twips.height()));
+        box->setGeometry(px(design.twips));
         txtContrib[index] = box;
     }
 }
 
 void frmContrib::createButtons()
 {
-    cmdContribForm[0] = platform::MakeButton(this, tr("&Cancel"), CancelRect);
-    cmdContribForm[1] = platform::MakeButton(this, tr("&Print"), PrintRect);
+    cmdContribForm[0] = forms::makeButton(this, tr("&Cancel"), CancelRect);
+    cmdContribForm[1] = forms::makeButton(this, tr("&Print"), PrintRect);
     for (qint16 index = 0; index < 2; ++index) {
         cmdContribForm[index]->setObjectName(QStringLiteral("cmdContribForm%1").arg(index));
         connect(cmdContribForm[index], &QPushButton::clicked, this,
@@ -223,37 +221,37 @@ void frmContrib::Form_Load()
 {
     for (QLineEdit* box : txtContrib)
         box->clear();
-    platform::CentreWindow(*this);
+    forms::centreWindow(*this);
 }
 
 void frmContrib::cmdContribForm_Click(qint16 Index)
 {
     switch (Index) {
         case 0:
-            platform::Unload(*this);
+            forms::unload(*this);
             break;
         case 1:
             GBXMast::AppState.ContribFlag = 1;
-            PrintForm();
+            printForm();
             break;
         default:
             break;
     }
 }
 
-void frmContrib::PrintForm()
+void frmContrib::printForm()
 {
-    platform::Desktop& desktop = platform::TheDesktop();
-    switch (desktop.PrintWindow(*this)) {
+    platform::Desktop& desktop = platform::theDesktop();
+    switch (desktop.printWindow(*this)) {
         case platform::PrintOutcome::Printed:
             break;
         case platform::PrintOutcome::NoDefaultPrinter:
-            desktop.MessageBox(
+            desktop.messageBox(
                 tr("The contribution form was not printed: there is no default printer.  Choose "
                    "one in your printer settings, then press Print again."));
             break;
         case platform::PrintOutcome::Failed:
-            desktop.MessageBox(
+            desktop.messageBox(
                 tr("Printing the contribution form failed.  Please check your "
                    "printer, then press Print again."));
             break;

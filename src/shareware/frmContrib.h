@@ -28,7 +28,7 @@ private:
     void Form_Load();
 
     void cmdContribForm_Click(qint16 Index);
-    void PrintForm();
+    void printForm();
 
     QLabel* Image1 = nullptr;
     std::array<QLabel*, LabelCount> lblContrib{};

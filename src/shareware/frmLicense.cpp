@@ -1,8 +1,8 @@
 #include "frmLicense.h"
 
-#include "platform/Controls.h"
-#include "platform/Forms.h"
-#include "platform/Labels.h"
+#include "forms/DesignedForm.h"
+#include "forms/FitText.h"
+#include "forms/FormLifetime.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -44,7 +44,7 @@ constexpr std::array<const char*, 9> Agreement{
                       "Quillmarsh Labs."),
 };
 
-QString AgreementText()
+QString agreementText()
 {
     QStringList sentences;
     for (const char* sentence : Agreement)
@@ -57,28 +57,28 @@ QString AgreementText()
 frmLicense::frmLicense(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(tr("Grudgebox License Agreement"));
-    platform::MakeFixedToolWindow(*this);
-    platform::FixClientSize(*this, ClientWidth, ClientHeight);
+    forms::makeFixedToolWindow(*this);
+    forms::fixClientSize(*this, ClientWidth, ClientHeight);
     createControls();
-    platform::CentreWindow(*this);
+    forms::centreWindow(*this);
 }
 
 void frmLicense::createControls()
 {
-    lblLicense = platform::MakeTextBlock(this, AgreementText(), LicenseRect);
+    lblLicense = forms::makeTextBlock(this, agreementText(), LicenseRect);
     lblLicense->setObjectName(QStringLiteral("lblLicense"));
 
-    cmdOkay = platform::MakeButton(this, tr("&Ok"), OkayRect);
+    cmdOkay = forms::makeButton(this, tr("&Ok"), OkayRect);
     cmdOkay->setObjectName(QStringLiteral("cmdOkay"));
     connect(cmdOkay, &QPushButton::clicked, this, &frmLicense::cmdOkay_Click);
     cmdOkay->setFocus();
 
     // Today's fonts set the agreement taller than designed: the window grows
     // rather than cut it off.
-    platform::GrowDown(*lblLicense, platform::MissingHeight(*lblLicense));
+    forms::growDown(*lblLicense, forms::missingHeight(*lblLicense));
 }
 
 void frmLicense::cmdOkay_Click()
 {
-    platform::Unload(*this);
+    forms::unload(*this);
 }

@@ -1,8 +1,10 @@
 // The About box: its texts, placement, keys and the windows it opens.
 #include "about/frmAbout.h"
-#include "common/FakeDesktop.h"
-#include "platform/Forms.h"
-#include "platform/Labels.h"
+#include "config.h"
+#include "fakes/FakeDesktop.h"
+#include "fakes/Windows.h"
+#include "forms/FitText.h"
+#include "forms/FormLifetime.h"
 #include "shareware/frmContrib.h"
 #include "shareware/frmLicense.h"
 
@@ -11,32 +13,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <cmath>
-
 namespace {
 
-// Deletes every window still open; collected first, since deleting one
-// window may delete others with it.
-void CloseAllWindows()
-{
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        windows << window;
-    for (const QPointer<QWidget>& window : windows) {
-        if (window && !window->parentWidget())
-            delete window.data();
-    }
-}
-
-QPoint CentredPosition(const QWidget& window)
-{
-    const QRect screen = window.screen()->geometry();
-    return {int(std::lround(screen.width() / 2.0 - window.frameGeometry().width() / 2.0)),
-            int(std::lround(screen.height() / 2.0 - window.frameGeometry().height() / 2.0))};
-}
-
 template <class W>
-int OpenCount()
+int openCount()
 {
     int count = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -45,7 +25,7 @@ int OpenCount()
 }
 
 template <class T>
-T* Child(QWidget* window, const char* name)
+T* childNamed(QWidget* window, const char* name)
 {
     T* child = window->findChild<T*>(QString::fromLatin1(name));
     if (!child)
@@ -53,9 +33,9 @@ T* Child(QWidget* window, const char* name)
     return child;
 }
 
-frmAbout* OpenAbout()
+frmAbout* openAbout()
 {
-    frmAbout* about = platform::ShowForm<frmAbout>();
+    frmAbout* about = forms::showForm<frmAbout>();
     if (!QTest::qWaitForWindowActive(about))
         qWarning("About box not active");
     return about;
@@ -67,7 +47,7 @@ class TestFrmAbout : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { CloseAllWindows(); }
+    void cleanup() { forms::unloadAll(); }
 
     void showsDesignedTexts();
     void noticeHasTwoParagraphsEndingWithTheAddress();
@@ -85,36 +65,37 @@ private slots:
 void TestFrmAbout::showsDesignedTexts()
 {
     FakeDesktop desktop;
-    frmAbout* about = OpenAbout();
+    frmAbout* about = openAbout();
 
     QCOMPARE(about->windowTitle(), QStringLiteral("About Grudgebox Jr."));
-    QCOMPARE(Child<QLabel>(about, "lblTitle")->text(), QStringLiteral("Grudgebox Jr."));
-    QCOMPARE(Child<QLabel>(about, "lblVersion")->text(), QStringLiteral("Version 1.0.0"));
-    QCOMPARE(Child<QLabel>(about, "lblCopyright")->text(),
+    QCOMPARE(childNamed<QLabel>(about, "lblTitle")->text(), QStringLiteral("Grudgebox Jr."));
+    QCOMPARE(childNamed<QLabel>(about, "lblVersion")->text(), QStringLiteral("Version 1.0.0"));
+    QCOMPARE(childNamed<QLabel>(about, "lblCopyright")->text(),
              QStringLiteral("Copyright © 2026 Quillmarsh Labs"));
-    QCOMPARE(Child<QLabel>(about, "lblDescription")->text(),
+    QCOMPARE(childNamed<QLabel>(about, "lblDescription")->text(),
              QStringLiteral("If you're like me, you can get very frustrated at your computer.  "
                             "Grudgebox is for those frustrating times when you want revenge.  At "
                             "least it will help you to feel better.  Many thanks to 'Grim Gopher' "
                             "Lester, who's ranting at his PC gave me inspiration."));
-    QCOMPARE(Child<QPushButton>(about, "cmdOrder")->text(),
+    QCOMPARE(childNamed<QPushButton>(about, "cmdOrder")->text(),
              QStringLiteral("View &Contribution Form"));
-    QCOMPARE(Child<QPushButton>(about, "cmdLicense")->text(),
+    QCOMPARE(childNamed<QPushButton>(about, "cmdLicense")->text(),
              QStringLiteral("View License Agreement"));
-    QCOMPARE(Child<QPushButton>(about, "cmdSysInfo")->text(), QStringLiteral("&System Info..."));
-    QCOMPARE(Child<QPushButton>(about, "cmdOK")->text(), QStringLiteral("&OK"));
-    QCOMPARE(Child<QPushButton>(about, "cmdOK")->toolTip(),
+    QCOMPARE(childNamed<QPushButton>(about, "cmdSysInfo")->text(),
+             QStringLiteral("&System Info..."));
+    QCOMPARE(childNamed<QPushButton>(about, "cmdOK")->text(), QStringLiteral("&OK"));
+    QCOMPARE(childNamed<QPushButton>(about, "cmdOK")->toolTip(),
              QStringLiteral("Done looking. Go back to Grudgebox"));
-    QVERIFY(!Child<QLabel>(about, "picIcon")->pixmap().isNull());
+    QVERIFY(!childNamed<QLabel>(about, "picIcon")->pixmap().isNull());
 }
 
 void TestFrmAbout::noticeHasTwoParagraphsEndingWithTheAddress()
 {
     FakeDesktop desktop;
-    frmAbout* about = OpenAbout();
+    frmAbout* about = openAbout();
 
     const QStringList paragraphs =
-        Child<QLabel>(about, "lblDisclaimer")->text().split(QStringLiteral("\n\n"));
+        childNamed<QLabel>(about, "lblDisclaimer")->text().split(QStringLiteral("\n\n"));
     QCOMPARE(paragraphs.size(), 2);
     QVERIFY(paragraphs[0].contains(QStringLiteral("shareware")));
     QVERIFY(!paragraphs[0].contains(u'\n') && !paragraphs[1].contains(u'\n'));
@@ -128,25 +109,25 @@ void TestFrmAbout::noticeHasTwoParagraphsEndingWithTheAddress()
 void TestFrmAbout::textsAreNotClipped()
 {
     FakeDesktop desktop;
-    frmAbout* about = OpenAbout();
+    frmAbout* about = openAbout();
     const QRect client = about->rect();
 
     for (QLabel* label : about->findChildren<QLabel*>()) {
         QVERIFY2(client.contains(label->geometry()), qPrintable(label->objectName()));
         if (label->wordWrap())
-            QVERIFY2(platform::MissingHeight(*label) == 0, qPrintable(label->objectName()));
+            QVERIFY2(forms::missingHeight(*label) == 0, qPrintable(label->objectName()));
         else
             QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
     }
     for (QPushButton* button : about->findChildren<QPushButton*>()) {
         QVERIFY2(client.contains(button->geometry()), qPrintable(button->objectName()));
-        QVERIFY2(platform::MissingWidth(*button) == 0, qPrintable(button->objectName()));
+        QVERIFY2(forms::missingWidth(*button) == 0, qPrintable(button->objectName()));
     }
     // The buttons stay one row, in the designed order, without overlapping.
-    const auto* order = Child<QPushButton>(about, "cmdOrder");
-    const auto* license = Child<QPushButton>(about, "cmdLicense");
-    const auto* sysInfo = Child<QPushButton>(about, "cmdSysInfo");
-    const auto* ok = Child<QPushButton>(about, "cmdOK");
+    const auto* order = childNamed<QPushButton>(about, "cmdOrder");
+    const auto* license = childNamed<QPushButton>(about, "cmdLicense");
+    const auto* sysInfo = childNamed<QPushButton>(about, "cmdSysInfo");
+    const auto* ok = childNamed<QPushButton>(about, "cmdOK");
     QVERIFY(order->geometry().right() < license->x());
     QVERIFY(license->geometry().right() < sysInfo->x());
     QVERIFY(sysInfo->geometry().right() < ok->x());
@@ -156,41 +137,41 @@ void TestFrmAbout::textsAreNotClipped()
 void TestFrmAbout::opensCentred()
 {
     FakeDesktop desktop;
-    frmAbout* about = OpenAbout();
-    QCOMPARE(about->frameGeometry().topLeft(), CentredPosition(*about));
+    frmAbout* about = openAbout();
+    QCOMPARE(about->frameGeometry().topLeft(), centredPosition(*about));
 }
 
 void TestFrmAbout::showingAgainKeepsOneBoxWhereItWas()
 {
     FakeDesktop desktop;
-    frmAbout* first = OpenAbout();
+    frmAbout* first = openAbout();
     first->move(10, 20);
 
-    frmAbout* second = OpenAbout();
+    frmAbout* second = openAbout();
 
     QCOMPARE(second, first);
-    QCOMPARE(OpenCount<frmAbout>(), 1);
+    QCOMPARE(openCount<frmAbout>(), 1);
     QCOMPARE(second->pos(), QPoint(10, 20));
 }
 
 void TestFrmAbout::okThenAboutAgainCentresAgain()
 {
     FakeDesktop desktop;
-    QPointer<frmAbout> first = OpenAbout();
+    QPointer<frmAbout> first = openAbout();
     first->move(10, 20);
-    QTest::mouseClick(Child<QPushButton>(first, "cmdOK"), Qt::LeftButton);
+    QTest::mouseClick(childNamed<QPushButton>(first, "cmdOK"), Qt::LeftButton);
     QTRY_VERIFY(first.isNull());
 
-    frmAbout* again = OpenAbout();
+    frmAbout* again = openAbout();
 
-    QCOMPARE(again->frameGeometry().topLeft(), CentredPosition(*again));
-    QCOMPARE(Child<QLabel>(again, "lblVersion")->text(), QStringLiteral("Version 1.0.0"));
+    QCOMPARE(again->frameGeometry().topLeft(), centredPosition(*again));
+    QCOMPARE(childNamed<QLabel>(again, "lblVersion")->text(), QStringLiteral("Version 1.0.0"));
 }
 
 void TestFrmAbout::tabGoesRoundTheButtons()
 {
     FakeDesktop desktop;
-    frmAbout* about = OpenAbout();
+    frmAbout* about = openAbout();
 
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int step = 0; step < 4; ++step) {
@@ -204,13 +185,13 @@ void TestFrmAbout::tabGoesRoundTheButtons()
 void TestFrmAbout::keysPressButtonsAndEscDoesNothing()
 {
     FakeDesktop desktop;
-    QPointer<frmAbout> about = OpenAbout();
+    QPointer<frmAbout> about = openAbout();
 
     QTest::keyClick(about, Qt::Key_Escape);
     QVERIFY(about->isVisible());
 
     QTest::keyClick(about, Qt::Key_C, Qt::AltModifier);
-    QTRY_COMPARE(OpenCount<frmContrib>(), 1);
+    QTRY_COMPARE(openCount<frmContrib>(), 1);
 
     about->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(about));
@@ -226,43 +207,43 @@ void TestFrmAbout::keysPressButtonsAndEscDoesNothing()
 void TestFrmAbout::opensOneLicenseAndOneContributionWindow()
 {
     FakeDesktop desktop;
-    frmAbout* about = OpenAbout();
+    frmAbout* about = openAbout();
 
     for (int press = 0; press < 2; ++press) {
-        QTest::mouseClick(Child<QPushButton>(about, "cmdLicense"), Qt::LeftButton);
-        QTest::mouseClick(Child<QPushButton>(about, "cmdOrder"), Qt::LeftButton);
+        QTest::mouseClick(childNamed<QPushButton>(about, "cmdLicense"), Qt::LeftButton);
+        QTest::mouseClick(childNamed<QPushButton>(about, "cmdOrder"), Qt::LeftButton);
     }
 
-    QCOMPARE(OpenCount<frmLicense>(), 1);
-    QCOMPARE(OpenCount<frmContrib>(), 1);
+    QCOMPARE(openCount<frmLicense>(), 1);
+    QCOMPARE(openCount<frmContrib>(), 1);
     // Neither belongs to the About box.
-    QVERIFY(!platform::OpenForm<frmLicense>()->parentWidget());
-    QVERIFY(!platform::OpenForm<frmContrib>()->parentWidget());
+    QVERIFY(!forms::openForm<frmLicense>()->parentWidget());
+    QVERIFY(!forms::openForm<frmContrib>()->parentWidget());
 }
 
 void TestFrmAbout::closingTheBoxLeavesItsWindowsOpen()
 {
     FakeDesktop desktop;
-    QPointer<frmAbout> about = OpenAbout();
-    QTest::mouseClick(Child<QPushButton>(about, "cmdLicense"), Qt::LeftButton);
-    QTest::mouseClick(Child<QPushButton>(about, "cmdOrder"), Qt::LeftButton);
+    QPointer<frmAbout> about = openAbout();
+    QTest::mouseClick(childNamed<QPushButton>(about, "cmdLicense"), Qt::LeftButton);
+    QTest::mouseClick(childNamed<QPushButton>(about, "cmdOrder"), Qt::LeftButton);
 
-    QTest::mouseClick(Child<QPushButton>(about, "cmdOK"), Qt::LeftButton);
+    QTest::mouseClick(childNamed<QPushButton>(about, "cmdOK"), Qt::LeftButton);
     QTRY_VERIFY(about.isNull());
 
-    QPointer<frmLicense> license = platform::OpenForm<frmLicense>();
+    QPointer<frmLicense> license = forms::openForm<frmLicense>();
     QVERIFY(license && license->isVisible());
-    QVERIFY(OpenCount<frmContrib>() == 1);
-    QTest::mouseClick(Child<QPushButton>(license, "cmdOkay"), Qt::LeftButton);
+    QVERIFY(openCount<frmContrib>() == 1);
+    QTest::mouseClick(childNamed<QPushButton>(license, "cmdOkay"), Qt::LeftButton);
     QTRY_VERIFY(license.isNull());
 }
 
 void TestFrmAbout::systemInfoButtonSaysUnavailable()
 {
     FakeDesktop desktop;  // its registry names no program
-    frmAbout* about = OpenAbout();
+    frmAbout* about = openAbout();
 
-    QTest::mouseClick(Child<QPushButton>(about, "cmdSysInfo"), Qt::LeftButton);
+    QTest::mouseClick(childNamed<QPushButton>(about, "cmdSysInfo"), Qt::LeftButton);
 
     QCOMPARE(desktop.messages,
              QStringList{QStringLiteral("System Information Is Unavailable At This Time")});

@@ -1,8 +1,8 @@
 // The system-information launcher: reading registry values as text, and what
 // gets started (or said) for each state of the registry.
 #include "about/frmAbout.h"
-#include "common/FakeDesktop.h"
-#include "platform/Conversions.h"
+#include "core/Conversions.h"
+#include "fakes/FakeDesktop.h"
 #include "platform/Registry.h"
 
 #include <QApplication>
@@ -19,7 +19,7 @@ namespace {
 
 const QString Unavailable = QStringLiteral("System Information Is Unavailable At This Time");
 
-QByteArray Bytes(std::initializer_list<unsigned char> bytes)
+QByteArray bytesOf(std::initializer_list<unsigned char> bytes)
 {
     QByteArray data;
     for (unsigned char byte : bytes)
@@ -27,17 +27,17 @@ QByteArray Bytes(std::initializer_list<unsigned char> bytes)
     return data;
 }
 
-QByteArray Sz(const char* text)
+QByteArray sz(const char* text)
 {
     return QByteArray(text) + '\0';
 }
 
-MemoryRegistry::Entry Location1(quint32 type, const QByteArray& data)
+MemoryRegistry::Entry location1(quint32 type, const QByteArray& data)
 {
     return {platform::SysInfoKey, platform::SysInfoValue, type, data};
 }
 
-MemoryRegistry::Entry Location2(quint32 type, const QByteArray& data)
+MemoryRegistry::Entry location2(quint32 type, const QByteArray& data)
 {
     return {platform::SysInfoLocationKey, platform::SysInfoLocationValue, type, data};
 }
@@ -71,25 +71,25 @@ void TestSysInfo::readsValueAsText_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("text with its terminating zero")
-        << quint32(platform::RegSz) << Sz("kinfocenter") << "kinfocenter";
+        << quint32(platform::RegSz) << sz("kinfocenter") << "kinfocenter";
     QTest::newRow("text without a terminator")
         << quint32(platform::RegSz) << QByteArray("hardinfo") << "hardinfo";
     QTest::newRow("text filling the whole buffer")
         << quint32(platform::RegSz) << QByteArray(1024, 'x') << QString(1024, u'x');
-    QTest::newRow("text of one zero byte") << quint32(platform::RegSz) << Bytes({0}) << "";
-    QTest::newRow("number 256") << quint32(platform::RegDword) << Bytes({0x00, 0x01, 0x00, 0x00})
+    QTest::newRow("text of one zero byte") << quint32(platform::RegSz) << bytesOf({0}) << "";
+    QTest::newRow("number 256") << quint32(platform::RegDword) << bytesOf({0x00, 0x01, 0x00, 0x00})
                                 << "256";
-    QTest::newRow("number 300") << quint32(platform::RegDword) << Bytes({0x2c, 0x01, 0x00, 0x00})
+    QTest::newRow("number 300") << quint32(platform::RegDword) << bytesOf({0x2c, 0x01, 0x00, 0x00})
                                 << "300";
-    QTest::newRow("number 0") << quint32(platform::RegDword) << Bytes({0, 0, 0, 0}) << "0";
+    QTest::newRow("number 0") << quint32(platform::RegDword) << bytesOf({0, 0, 0, 0}) << "0";
     QTest::newRow("number 16 (single digit byte keeps its leading zero)")
-        << quint32(platform::RegDword) << Bytes({0x10, 0x00, 0x01, 0x00}) << "65552";
+        << quint32(platform::RegDword) << bytesOf({0x10, 0x00, 0x01, 0x00}) << "65552";
     QTest::newRow("number with the highest bit set reads positive")
-        << quint32(platform::RegDword) << Bytes({0xff, 0xff, 0xff, 0xff}) << "4294967295";
+        << quint32(platform::RegDword) << bytesOf({0xff, 0xff, 0xff, 0xff}) << "4294967295";
     QTest::newRow("expandable text gives empty text")
-        << quint32(platform::RegExpandSz) << Sz("%SystemRoot%\\msinfo32.exe") << "";
+        << quint32(platform::RegExpandSz) << sz("%SystemRoot%\\msinfo32.exe") << "";
     QTest::newRow("binary gives empty text")
-        << quint32(platform::RegBinary) << Bytes({1, 2, 3}) << "";
+        << quint32(platform::RegBinary) << bytesOf({1, 2, 3}) << "";
 }
 
 void TestSysInfo::readsValueAsText()
@@ -104,9 +104,9 @@ void TestSysInfo::readsValueAsText()
     QString KeyVal;
     QCOMPARE(frmAbout::GetKeyValue(RegRoot::LocalMachine, QStringLiteral("some\\key"),
                                    QStringLiteral("v"), KeyVal),
-             platform::True);
+             core::True);
     QCOMPARE(KeyVal, text);
-    QCOMPARE(desktop.registry.OpenKeyCount(), 0);
+    QCOMPARE(desktop.registry.openKeyCount(), 0);
 }
 
 void TestSysInfo::missingKeyOrValueReadsAsFalseAndEmpty_data()
@@ -116,9 +116,9 @@ void TestSysInfo::missingKeyOrValueReadsAsFalseAndEmpty_data()
     QTest::addColumn<QByteArray>("data");
 
     QTest::newRow("no such key") << "Other\\Key"
-                                 << "V" << Sz("x");
+                                 << "V" << sz("x");
     QTest::newRow("no such value") << "Some\\Key"
-                                   << "W" << Sz("x");
+                                   << "W" << sz("x");
     QTest::newRow("value over 1024 bytes") << "Some\\Key"
                                            << "V" << QByteArray(1025, 'x');
 }
@@ -133,33 +133,33 @@ void TestSysInfo::missingKeyOrValueReadsAsFalseAndEmpty()
         MemoryRegistry({{QStringLiteral("Some\\Key"), QStringLiteral("V"), platform::RegSz, data}});
 
     QString KeyVal = QStringLiteral("left over");
-    QCOMPARE(frmAbout::GetKeyValue(RegRoot::LocalMachine, key, value, KeyVal), platform::False);
+    QCOMPARE(frmAbout::GetKeyValue(RegRoot::LocalMachine, key, value, KeyVal), core::False);
     QCOMPARE(KeyVal, QString());
-    QCOMPARE(desktop.registry.OpenKeyCount(), 0);
+    QCOMPARE(desktop.registry.openKeyCount(), 0);
 }
 
 void TestSysInfo::valueWithoutDataRaisesAndClosesKey()
 {
     FakeDesktop desktop;
-    desktop.registry = MemoryRegistry({Location1(platform::RegSz, QByteArray())});
+    desktop.registry = MemoryRegistry({location1(platform::RegSz, QByteArray())});
 
     QString KeyVal;
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                              frmAbout::GetKeyValue(RegRoot::LocalMachine, platform::SysInfoKey,
                                                    platform::SysInfoValue, KeyVal));
-    QCOMPARE(desktop.registry.OpenKeyCount(), 0);
+    QCOMPARE(desktop.registry.openKeyCount(), 0);
 }
 
 void TestSysInfo::numberTooLargeRaises()
 {
     FakeDesktop desktop;
-    desktop.registry = MemoryRegistry({Location1(platform::RegDword, QByteArray(9, '\x7f'))});
+    desktop.registry = MemoryRegistry({location1(platform::RegDword, QByteArray(9, '\x7f'))});
 
     QString KeyVal;
     QVERIFY_THROWS_EXCEPTION(std::overflow_error,
                              frmAbout::GetKeyValue(RegRoot::LocalMachine, platform::SysInfoKey,
                                                    platform::SysInfoValue, KeyVal));
-    QCOMPARE(desktop.registry.OpenKeyCount(), 0);
+    QCOMPARE(desktop.registry.openKeyCount(), 0);
 }
 
 void TestSysInfo::startsOrSaysUnavailable_data()
@@ -170,32 +170,32 @@ void TestSysInfo::startsOrSaysUnavailable_data()
 
     const QList<QStringList> none;
     QTest::newRow("command at location 1")
-        << std::vector{Location1(platform::RegSz, Sz("kinfocenter")),
-                       Location2(platform::RegSz, Sz("/nowhere"))}
+        << std::vector{location1(platform::RegSz, sz("kinfocenter")),
+                       location2(platform::RegSz, sz("/nowhere"))}
         << QList<QStringList>{{"kinfocenter"}} << QStringList();
     QTest::newRow("command with arguments, quoted program")
-        << std::vector{Location1(platform::RegSz, Sz("\"/opt/sys info/tool\" --page overview"))}
+        << std::vector{location1(platform::RegSz, sz("\"/opt/sys info/tool\" --page overview"))}
         << QList<QStringList>{{"/opt/sys info/tool", "--page", "overview"}} << QStringList();
     QTest::newRow("shell syntax is no more than words")
-        << std::vector{Location1(platform::RegSz, Sz("tool; rm -rf $HOME"))}
+        << std::vector{location1(platform::RegSz, sz("tool; rm -rf $HOME"))}
         << QList<QStringList>{{"tool;", "rm", "-rf", "$HOME"}} << QStringList();
     QTest::newRow("nothing at either location")
         << std::vector<MemoryRegistry::Entry>{} << none << QStringList{Unavailable};
     QTest::newRow("expandable text at location 1 starts nothing")
-        << std::vector{Location1(platform::RegExpandSz, Sz("msinfo32"))} << none
+        << std::vector{location1(platform::RegExpandSz, sz("msinfo32"))} << none
         << QStringList{Unavailable};
     QTest::newRow("value too large at location 1, nothing at location 2")
-        << std::vector{Location1(platform::RegSz, QByteArray(1500, 'x'))} << none
+        << std::vector{location1(platform::RegSz, QByteArray(1500, 'x'))} << none
         << QStringList{Unavailable};
     QTest::newRow("value without data at location 1 stops the search")
-        << std::vector{Location1(platform::RegSz, QByteArray()),
-                       Location2(platform::RegSz, Sz("/nowhere"))}
+        << std::vector{location1(platform::RegSz, QByteArray()),
+                       location2(platform::RegSz, sz("/nowhere"))}
         << none << QStringList{Unavailable};
     QTest::newRow("location 2 names a directory without the program")
-        << std::vector{Location2(platform::RegSz, Sz("/nowhere"))} << none
+        << std::vector{location2(platform::RegSz, sz("/nowhere"))} << none
         << QStringList{Unavailable};
     QTest::newRow("location 2 of another type looks for the bare file name")
-        << std::vector{Location2(platform::RegBinary, Bytes({1, 2}))} << none
+        << std::vector{location2(platform::RegBinary, bytesOf({1, 2}))} << none
         << QStringList{Unavailable};
 }
 
@@ -211,7 +211,7 @@ void TestSysInfo::startsOrSaysUnavailable()
 
     QCOMPARE(desktop.started, started);
     QCOMPARE(desktop.messages, messages);
-    QCOMPARE(desktop.registry.OpenKeyCount(), 0);
+    QCOMPARE(desktop.registry.openKeyCount(), 0);
 }
 
 void TestSysInfo::startsProgramFromLocation2ByFullPath()
@@ -221,7 +221,7 @@ void TestSysInfo::startsProgramFromLocation2ByFullPath()
     QVERIFY(program.open(QIODevice::WriteOnly));
     program.close();
     FakeDesktop desktop;
-    desktop.registry = MemoryRegistry({Location2(platform::RegSz, Sz(qPrintable(dir.path())))});
+    desktop.registry = MemoryRegistry({location2(platform::RegSz, sz(qPrintable(dir.path())))});
 
     frmAbout::StartSysInfo();
 
@@ -238,8 +238,8 @@ void TestSysInfo::failedStartAtLocation1SkipsLocation2()
     program.close();
     FakeDesktop desktop;
     desktop.startFails = true;
-    desktop.registry = MemoryRegistry({Location1(platform::RegSz, Sz("no-such-program")),
-                                       Location2(platform::RegSz, Sz(qPrintable(dir.path())))});
+    desktop.registry = MemoryRegistry({location1(platform::RegSz, sz("no-such-program")),
+                                       location2(platform::RegSz, sz(qPrintable(dir.path())))});
 
     frmAbout::StartSysInfo();
 
@@ -260,7 +260,7 @@ void TestSysInfo::startsRealProgramWithoutShell()
     FakeDesktop desktop;
     desktop.startForReal = true;
     const QString command = QStringLiteral("\"%1\" \"%2\" a;b $HOME").arg(script, marker);
-    desktop.registry = MemoryRegistry({Location1(platform::RegSz, Sz(qPrintable(command)))});
+    desktop.registry = MemoryRegistry({location1(platform::RegSz, sz(qPrintable(command)))});
 
     frmAbout::StartSysInfo();
 

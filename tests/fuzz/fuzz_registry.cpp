@@ -5,16 +5,15 @@
 //
 // Input: one byte whose lowest bit picks the place (0: the program's command, 1: the directory
 // that holds it), four bytes of value type (least significant first), then the value's data.
+#include "Require.h"
 #include "about/frmAbout.h"
-#include "common/FakeDesktop.h"
-#include "platform/Conversions.h"
+#include "core/Conversions.h"
+#include "fakes/FakeDesktop.h"
 #include "platform/Process.h"
 
 #include <QtEndian>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 
@@ -23,16 +22,8 @@ namespace {
 constexpr qsizetype BufferSize = 1024;
 const QString Untouched = QStringLiteral("held before the read");
 
-void Require(bool holds, const char* what)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "property broken: %s\n", what);
-    std::abort();
-}
-
 // A text stored with its terminating zero reads without it.
-QByteArray Kept(const QByteArray& value)
+QByteArray kept(const QByteArray& value)
 {
     return value.endsWith('\0') ? value.chopped(1) : value;
 }
@@ -50,24 +41,24 @@ std::optional<quint64> LittleEndianNumber(const QByteArray& bytes)
     return number;
 }
 
-void CheckRead(quint32 type, const QByteArray& value, qint16 result, const QString& text)
+void checkRead(quint32 type, const QByteArray& value, qint16 result, const QString& text)
 {
     if (value.size() > BufferSize) {
-        Require(result == platform::False && text.isEmpty(), "a value past the buffer is missing");
+        require(result == core::False && text.isEmpty(), "a value past the buffer is missing");
         return;
     }
-    Require(result == platform::True, "a value that fits is read");
+    require(result == core::True, "a value that fits is read");
     switch (type) {
         case platform::RegSz:
-            Require(text == QString::fromLocal8Bit(Kept(value)), "a REG_SZ reads as its text");
+            require(text == QString::fromLocal8Bit(kept(value)), "a REG_SZ reads as its text");
             break;
         case platform::RegDword: {
-            const auto number = LittleEndianNumber(Kept(value));
-            Require(number && text == QString::number(*number), "a REG_DWORD reads as its number");
+            const auto number = LittleEndianNumber(kept(value));
+            require(number && text == QString::number(*number), "a REG_DWORD reads as its number");
             break;
         }
         default:
-            Require(text == Untouched, "another type leaves the text as it was");
+            require(text == Untouched, "another type leaves the text as it was");
             break;
     }
 }
@@ -78,7 +69,7 @@ struct Place {
 };
 
 // Reads the value as the launcher does and checks what comes back.
-void CheckGetKeyValue(const Place& place, quint32 type, const QByteArray& value)
+void checkGetKeyValue(const Place& place, quint32 type, const QByteArray& value)
 {
     FakeDesktop desktop;
     desktop.registry = platform::MemoryRegistry({{place.key, place.name, type, value}});
@@ -86,40 +77,40 @@ void CheckGetKeyValue(const Place& place, quint32 type, const QByteArray& value)
     try {
         const qint16 result =
             frmAbout::GetKeyValue(platform::RegRoot::LocalMachine, place.key, place.name, text);
-        CheckRead(type, value, result, text);
+        checkRead(type, value, result, text);
     } catch (const std::invalid_argument&) {
-        Require(value.isEmpty(), "only a value without data is an invalid argument");
+        require(value.isEmpty(), "only a value without data is an invalid argument");
     } catch (const std::overflow_error&) {
-        Require(type == platform::RegDword && !LittleEndianNumber(Kept(value)),
+        require(type == platform::RegDword && !LittleEndianNumber(kept(value)),
                 "only a REG_DWORD past 64 bits overflows");
     }
-    Require(desktop.registry.OpenKeyCount() == 0, "the key is closed on every way out");
+    require(desktop.registry.openKeyCount() == 0, "the key is closed on every way out");
 }
 
 // The launcher over a registry holding just this value.
-void CheckStartSysInfo(const Place& place, bool commandPlace, quint32 type, const QByteArray& value)
+void checkStartSysInfo(const Place& place, bool commandPlace, quint32 type, const QByteArray& value)
 {
     FakeDesktop desktop;
     desktop.registry = platform::MemoryRegistry({{place.key, place.name, type, value}});
     frmAbout::StartSysInfo();
-    Require(desktop.started.size() + desktop.messages.size() == 1,
+    require(desktop.started.size() + desktop.messages.size() == 1,
             "the launcher starts one program or shows its message");
-    Require(desktop.registry.OpenKeyCount() == 0, "the launcher leaves no key open");
+    require(desktop.registry.openKeyCount() == 0, "the launcher leaves no key open");
     if (desktop.started.isEmpty()) {
-        Require(desktop.messages.front() == u"System Information Is Unavailable At This Time",
+        require(desktop.messages.front() == u"System Information Is Unavailable At This Time",
                 "the message says the program is unavailable");
         return;
     }
     if (!commandPlace)
         return;
-    Require(type == platform::RegSz || type == platform::RegDword,
+    require(type == platform::RegSz || type == platform::RegDword,
             "only a text or a number is started");
     // A command is started as it reads, split at its blanks.
     const QString text = type == platform::RegSz
-                             ? QString::fromLocal8Bit(Kept(value))
-                             : QString::number(*LittleEndianNumber(Kept(value)));
-    const platform::Command command = platform::SplitCommandLine(text);
-    Require(desktop.started.front() == QStringList{command.program} + command.arguments,
+                             ? QString::fromLocal8Bit(kept(value))
+                             : QString::number(*LittleEndianNumber(kept(value)));
+    const platform::Command command = platform::splitCommandLine(text);
+    require(desktop.started.front() == QStringList{command.program} + command.arguments,
             "the command started is the one read");
 }
 
@@ -136,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const quint32 type = qFromLittleEndian<quint32>(data + 1);
     const QByteArray value(reinterpret_cast<const char*>(data) + 1 + sizeof(quint32),
                            static_cast<qsizetype>(size - 1 - sizeof(quint32)));
-    CheckGetKeyValue(place, type, value);
-    CheckStartSysInfo(place, commandPlace, type, value);
+    checkGetKeyValue(place, type, value);
+    checkStartSysInfo(place, commandPlace, type, value);
     return 0;
 }

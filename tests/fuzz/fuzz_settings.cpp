@@ -1,28 +1,19 @@
 // Any bytes as GBX.stg: reading gives a defined state and never fails, and the save that follows
 // writes a well-formed four-line file that reads back as what was saved.
-#include "platform/Conversions.h"
-#include "platform/TextFile.h"
-#include "settings/SettingsFile.h"
+#include "Require.h"
+#include "core/Conversions.h"
+#include "core/SettingsFile.h"
+#include "core/TextFile.h"
 
 #include <QByteArrayView>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-void Require(bool holds, const char* what)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "property broken: %s\n", what);
-    std::abort();
-}
-
 // Decimal digits, a minus sign first when negative, no leading zeros, zero as "0".
-bool IsIntegerText(QByteArrayView text)
+bool isIntegerText(QByteArrayView text)
 {
     if (text.startsWith('-'))
         text = text.sliced(1);
@@ -36,7 +27,7 @@ bool IsIntegerText(QByteArrayView text)
 }
 
 // Exactly four lines, each ended by CR LF: three integer texts, then "0" or "1".
-bool IsWellFormed(const QByteArray& file)
+bool isWellFormed(const QByteArray& file)
 {
     const QList<QByteArray> parts = file.split('\n');
     if (parts.size() != 5 || !parts.back().isEmpty())
@@ -46,7 +37,7 @@ bool IsWellFormed(const QByteArray& file)
         if (!part.endsWith('\r'))
             return false;
         const QByteArrayView text = QByteArrayView(part).chopped(1);
-        if (line < 3 ? !IsIntegerText(text) : (text != "0" && text != "1"))
+        if (line < 3 ? !isIntegerText(text) : (text != "0" && text != "1"))
             return false;
     }
     return true;
@@ -59,29 +50,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // What the program reads of a file: its head, the first lines, each bounded.
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data),
-                                std::min(static_cast<qsizetype>(size), platform::MaxReadBytes));
-    const QStringList lines = platform::SplitLines(bytes, SettingsLines, SettingsLineBytes);
-    Require(lines.size() <= SettingsLines, "no more lines than the settings hold are kept");
-    const std::optional<SettingsRecord> read = ParseSettingsLines(lines);
-    Require(read.has_value() == (lines.size() >= 4), "a file of four lines or more is read");
+                                std::min(static_cast<qsizetype>(size), core::MaxReadBytes));
+    const QStringList lines = core::splitLines(bytes, core::SettingsLines, core::SettingsLineBytes);
+    require(lines.size() <= core::SettingsLines, "no more lines than the settings hold are kept");
+    const std::optional<core::SettingsRecord> read = core::parseSettingsLines(lines);
+    require(read.has_value() == (lines.size() >= 4), "a file of four lines or more is read");
 
     // A failed read leaves the start-up state: nothing on, the window where it was placed.
-    const SettingsRecord state = read.value_or(SettingsRecord{});
-    Require(state.WorrySounds == platform::True || state.WorrySounds == platform::False,
+    const core::SettingsRecord state = read.value_or(core::SettingsRecord{});
+    require(state.WorrySounds == core::True || state.WorrySounds == core::False,
             "worry sounds hold True or False");
-    Require(state.WorrySounds == platform::False || lines[3] == u"1",
+    require(state.WorrySounds == core::False || lines[3] == u"1",
             "only the exact text 1 turns worry sounds on");
 
     // The save rounds the window's edges as they stand, whatever the read put there.
-    const qint32 top = platform::RoundToInt32(state.Top);
-    const qint32 left = platform::RoundToInt32(state.Left);
+    const qint32 top = core::roundToInt32(state.top);
+    const qint32 left = core::roundToInt32(state.left);
     const QByteArray saved =
-        platform::JoinLines(FormatSettingsLines(top, left, state.ContribFlag, state.WorrySounds));
-    Require(IsWellFormed(saved), "the save writes four integer lines ended by CR LF");
+        core::joinLines(core::formatSettingsLines(top, left, state.ContribFlag, state.WorrySounds));
+    require(isWellFormed(saved), "the save writes four integer lines ended by CR LF");
 
-    const SettingsRecord expected{static_cast<float>(top), static_cast<float>(left),
-                                  state.ContribFlag, state.WorrySounds};
-    Require(ParseSettingsLines(platform::SplitLines(saved)) == expected,
+    const core::SettingsRecord expected{static_cast<float>(top), static_cast<float>(left),
+                                        state.ContribFlag, state.WorrySounds};
+    require(core::parseSettingsLines(core::splitLines(saved)) == expected,
             "the saved file reads back as what was saved");
     return 0;
 }

@@ -1,7 +1,7 @@
-#include "common/FakeDesktop.h"
-#include "common/TestDirectory.h"
+#include "fakes/FakeDesktop.h"
+#include "fakes/TestDirectory.h"
+#include "forms/FormLifetime.h"
 #include "main/frmGBXMain.h"
-#include "platform/Forms.h"
 #include "settings/GBXMast.h"
 
 #include <QAction>
@@ -16,7 +16,7 @@ class TestMainWindow : public QObject {
 
 private slots:
     void init() { GBXMast::AppState = {}; }
-    void cleanup() { platform::UnloadAll(); }
+    void cleanup() { forms::unloadAll(); }
 
     void hasTheDesignedFace()
     {
@@ -33,7 +33,7 @@ private slots:
                                "Tickle",   "Flush", "Shoot", "Zap",         "Die"};
         QSet<qint64> pictures;
         for (int index = 0; index < frmGBXMain::ButtonCount; ++index) {
-            const QPushButton* button = window.SoundButton(index);
+            const QPushButton* button = window.soundButton(index);
             QCOMPARE(button->geometry(), QRect(44 * index, 0, 41, 41));
             QCOMPARE(button->toolTip(), acts[index]);
             QCOMPARE(button->accessibleName(), acts[index]);
@@ -95,12 +95,12 @@ private slots:
     {
         FakeDesktop desktop;
         TestDirectory dir;
-        auto* window = platform::ShowForm<frmGBXMain>();
+        auto* window = forms::showForm<frmGBXMain>();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QCOMPARE(QApplication::focusWidget(), window->SoundButton(0));
+        QCOMPARE(QApplication::focusWidget(), window->soundButton(0));
         for (int step = 1; step <= frmGBXMain::ButtonCount; ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), window->SoundButton(step % 10));
+            QCOMPARE(QApplication::focusWidget(), window->soundButton(step % 10));
         }
     }
 
@@ -125,12 +125,12 @@ private slots:
         FakeDesktop desktop;
         TestDirectory dir;
         dir.write("gbx11.010", "RIFF");
-        auto* window = platform::ShowForm<frmGBXMain>();
+        auto* window = forms::showForm<frmGBXMain>();
         GBXMast::AppState.AppDir = dir.path();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), window->SoundButton(2));  // Smash
+        QCOMPARE(QApplication::focusWidget(), window->soundButton(2));  // Smash
         desktop.played.clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                         Qt::KeyboardModifiers(modifiers));
@@ -167,7 +167,7 @@ private slots:
     {
         FakeDesktop desktop;
         TestDirectory dir;
-        auto* window = platform::ShowForm<frmGBXMain>();
+        auto* window = forms::showForm<frmGBXMain>();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QSignalSpy configure(window, &frmGBXMain::configureRequested);
         QSignalSpy about(window, &frmGBXMain::aboutRequested);

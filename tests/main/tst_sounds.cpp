@@ -1,11 +1,11 @@
 // The sound buttons and the worry sounds of the real main window, with a
 // desktop that records what reaches the player and serves scripted draws.
 
-#include "common/FakeDesktop.h"
-#include "common/TestDirectory.h"
+#include "core/Conversions.h"
+#include "fakes/FakeDesktop.h"
+#include "fakes/TestDirectory.h"
+#include "forms/FormLifetime.h"
 #include "main/frmGBXMain.h"
-#include "platform/Conversions.h"
-#include "platform/Forms.h"
 #include "settings/GBXMast.h"
 
 #include <QDir>
@@ -38,7 +38,7 @@ public:
             if (!file.open(QIODevice::WriteOnly))
                 qFatal("cannot write %s", qPrintable(file.fileName()));
         }
-        window = platform::ShowForm<frmGBXMain>();
+        window = forms::showForm<frmGBXMain>();
         GBXMast::AppState.AppDir = program.path();
         // Ticks come when a test says so.
         const auto timers = window->findChildren<QTimer*>();
@@ -63,7 +63,7 @@ public:
             paths << sound(number);
         return paths;
     }
-    QPushButton* button(int index) const { return window->SoundButton(index); }
+    QPushButton* button(int index) const { return window->soundButton(index); }
 
     FakeDesktop desktop;
     TestDirectory working;
@@ -82,7 +82,7 @@ private slots:
         GBXMast::AppState = {};
         GBXMast::LastButton = 0;  // as at the start of a process
     }
-    void cleanup() { platform::UnloadAll(); }
+    void cleanup() { forms::unloadAll(); }
 
     void eachButtonPlaysItsSounds_data()
     {
@@ -247,9 +247,9 @@ private slots:
             const int index = event.sliced(1).toInt();
             QPushButton* button = stage.button(index);
             if (event == "on" || event == "off" || event == "one") {
-                GBXMast::AppState.WorrySounds = event == "on"    ? platform::True
+                GBXMast::AppState.WorrySounds = event == "on"    ? core::True
                                                 : event == "one" ? 1
-                                                                 : platform::False;
+                                                                 : core::False;
             } else if (event == "menu") {
                 QTest::mouseMove(stage.window->menuBar());
             } else if (event == "t") {
@@ -277,12 +277,12 @@ private slots:
     {
         FakeDesktop desktop;
         TestDirectory working;
-        auto* window = platform::ShowForm<frmGBXMain>();
+        auto* window = forms::showForm<frmGBXMain>();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        GBXMast::AppState.WorrySounds = platform::True;
-        QTest::mouseMove(window->SoundButton(6));
+        GBXMast::AppState.WorrySounds = core::True;
+        QTest::mouseMove(window->soundButton(6));
         QTRY_COMPARE_WITH_TIMEOUT(desktop.played.size(), 1, 5000);
-        QCOMPARE(GBXMast::WorryDone, platform::True);
+        QCOMPARE(GBXMast::WorryDone, core::True);
     }
 
     void eachDrawPicksItsWorrySound_data()
@@ -301,7 +301,7 @@ private slots:
         QFETCH(int, played);
         Stage stage;
         stage.desktop.draws = {draw};
-        GBXMast::AppState.WorrySounds = platform::True;
+        GBXMast::AppState.WorrySounds = core::True;
         QTest::mouseMove(stage.button(5));
         stage.window->Timer1_Timer();
         QCOMPARE(stage.desktop.played, stage.sounds({played}));
@@ -315,9 +315,9 @@ private slots:
         constexpr int Draws = 10000;
         for (int i = 0; i < Draws; ++i)
             stage.desktop.draws.push_back(uniform(generator));
-        GBXMast::AppState.WorrySounds = platform::True;
+        GBXMast::AppState.WorrySounds = core::True;
         for (int i = 0; i < Draws; ++i) {
-            GBXMast::WorryDone = platform::False;
+            GBXMast::WorryDone = core::False;
             stage.window->Timer1_Timer();
         }
 
@@ -335,12 +335,12 @@ private slots:
     {
         Stage stage;
         QVERIFY(QFile::remove(stage.sound(3)));
-        GBXMast::AppState.WorrySounds = platform::True;
+        GBXMast::AppState.WorrySounds = core::True;
         QTest::mouseMove(stage.button(8));
         stage.window->Timer1_Timer();
         stage.window->Timer1_Timer();
         QCOMPARE(stage.desktop.played, QStringList{QString()});
-        QCOMPARE(GBXMast::WorryDone, platform::True);
+        QCOMPARE(GBXMast::WorryDone, core::True);
     }
 };
 

@@ -1,6 +1,8 @@
 // The command line and the manual page, as someone meets them in a terminal: --help and
 // --version answer without any display, mistakes get a short usage and exit code 2, Qt's own
 // options still reach Qt, and the manual page renders cleanly and covers the options.
+#include "config.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -16,7 +18,7 @@ struct Run {
 };
 
 // A terminal with no display of any kind.
-QProcessEnvironment NoDisplay(const QString& home)
+QProcessEnvironment noDisplay(const QString& home)
 {
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
@@ -53,7 +55,7 @@ private:
 std::optional<Run> TestCommandLine::run(const QStringList& arguments)
 {
     QProcess process;
-    process.setProcessEnvironment(NoDisplay(m_work.filePath(QStringLiteral("home"))));
+    process.setProcessEnvironment(noDisplay(m_work.filePath(QStringLiteral("home"))));
     process.setWorkingDirectory(m_work.path());
     process.start(m_program, arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
@@ -136,7 +138,7 @@ void TestCommandLine::mistakesGetShortUsage()
 void TestCommandLine::qtOptionsReachQt()
 {
     QProcess process;
-    process.setProcessEnvironment(NoDisplay(m_work.filePath(QStringLiteral("home"))));
+    process.setProcessEnvironment(noDisplay(m_work.filePath(QStringLiteral("home"))));
     process.setWorkingDirectory(m_work.path());
     process.start(m_program, {"-platform", "offscreen", "-style", "Fusion", "-reverse"});
     QVERIFY(process.waitForStarted());
@@ -154,7 +156,7 @@ void TestCommandLine::manualPageRendersAndCoversOptions()
 {
     const QString page = qEnvironmentVariable("GBX_MANUAL_PAGE");
     QProcess man;
-    QProcessEnvironment environment = NoDisplay(m_work.filePath(QStringLiteral("home")));
+    QProcessEnvironment environment = noDisplay(m_work.filePath(QStringLiteral("home")));
     environment.insert(QStringLiteral("MANROFFSEQ"), QString());
     environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
     man.setProcessEnvironment(environment);

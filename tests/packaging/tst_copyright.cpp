@@ -8,7 +8,7 @@
 
 namespace {
 
-QString Words(QString text)
+QString words(QString text)
 {
     return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).trimmed();
 }
@@ -35,7 +35,7 @@ private slots:
         frmLicense window;
         const auto* agreement = window.findChild<QLabel*>(QStringLiteral("lblLicense"));
         QVERIFY(agreement);
-        QCOMPARE(Words(paragraph.captured(1)), Words(agreement->text()));
+        QCOMPARE(words(paragraph.captured(1)), words(agreement->text()));
         for (const QString& line : copyright.split(u'\n'))
             QVERIFY2(line.size() < 80, qPrintable(line));
     }

@@ -33,12 +33,12 @@ public:
     }
 };
 
-QImage Page(QSize size, QWidget& window)
+QImage printedPage(QSize size, QWidget& window)
 {
     QImage page(size, QImage::Format_ARGB32);
     page.fill(Paper);
     QPainter painter(&page);
-    platform::RenderFitted(window, painter, page.rect());
+    platform::renderFitted(window, painter, page.rect());
     painter.end();
     return page;
 }
@@ -57,7 +57,7 @@ private slots:
 void TestPrint::fillsTallPageWidthAtTop()
 {
     Sample window;
-    const QImage page = Page({1000, 2000}, window);  // scale 5: 1000 x 500
+    const QImage page = printedPage({1000, 2000}, window);  // scale 5: 1000 x 500
 
     QCOMPARE(page.pixel(500, 10), qRgb(0, 0, 0));  // the bar, scaled
     QCOMPARE(page.pixel(500, 120), qRgb(0, 0, 0));
@@ -70,7 +70,7 @@ void TestPrint::fillsTallPageWidthAtTop()
 void TestPrint::centresAcrossWidePage()
 {
     Sample window;
-    const QImage page = Page({3000, 500}, window);  // scale 5: 1000 x 500 from x 1000
+    const QImage page = printedPage({3000, 500}, window);  // scale 5: 1000 x 500 from x 1000
 
     QCOMPARE(page.pixel(990, 300), Paper);
     QCOMPARE(page.pixel(1010, 300), Window);
@@ -82,7 +82,7 @@ void TestPrint::noDefaultPrinterPrintsNothing()
 {
     // The scheduler named in the environment does not exist (see main).
     Sample window;
-    QCOMPARE(platform::PrintWindow(window), platform::PrintOutcome::NoDefaultPrinter);
+    QCOMPARE(platform::printWindow(window), platform::PrintOutcome::NoDefaultPrinter);
 }
 
 int main(int argc, char* argv[])

@@ -1,5 +1,5 @@
 // Starting programs: split into words, started directly, never by a shell.
-#include "common/FakeDesktop.h"
+#include "fakes/FakeDesktop.h"
 #include "platform/Process.h"
 
 #include <QFile>
@@ -47,7 +47,7 @@ void TestProcess::splitsCommandLine()
     QFETCH(QString, commandLine);
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
-    const platform::Command command = platform::SplitCommandLine(commandLine);
+    const platform::Command command = platform::splitCommandLine(commandLine);
     QCOMPARE(command.program, program);
     QCOMPARE(command.arguments, arguments);
 }
@@ -56,7 +56,7 @@ void TestProcess::startsRealProgramDetached()
 {
     QTemporaryDir dir;
     const QString marker = dir.filePath("marker");
-    platform::StartDetached("/bin/sh", {"-c", "echo started > \"$0\"", marker});
+    platform::startDetached("/bin/sh", {"-c", "echo started > \"$0\"", marker});
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker) && QFile(marker).size() > 0, 10000);
 }
 
@@ -71,20 +71,20 @@ void TestProcess::programThatCannotStartRaises_data()
 void TestProcess::programThatCannotStartRaises()
 {
     QFETCH(QString, program);
-    QVERIFY_THROWS_EXCEPTION(platform::ProcessError, platform::StartDetached(program, {}));
+    QVERIFY_THROWS_EXCEPTION(platform::ProcessError, platform::startDetached(program, {}));
 }
 
 void TestProcess::commandLineGoesThroughTheDesktop()
 {
     FakeDesktop desktop;
-    platform::StartCommandLine("\"/opt/a b/tool\" --x");
+    platform::startCommandLine("\"/opt/a b/tool\" --x");
     QCOMPARE(desktop.started, (QList<QStringList>{{"/opt/a b/tool", "--x"}}));
 }
 
 void TestProcess::emptyCommandLineRaisesWithoutStarting()
 {
     FakeDesktop desktop;
-    QVERIFY_THROWS_EXCEPTION(platform::ProcessError, platform::StartCommandLine("  "));
+    QVERIFY_THROWS_EXCEPTION(platform::ProcessError, platform::startCommandLine("  "));
     QCOMPARE(desktop.started.size(), 0);
 }
 

@@ -14,7 +14,7 @@ using platform::RegRoot;
 
 namespace {
 
-void MakeProgram(const QString& path, bool executable = true)
+void makeProgram(const QString& path, bool executable = true)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -29,16 +29,16 @@ void MakeProgram(const QString& path, bool executable = true)
 
 // The command the registry records for the system-information program, or
 // nothing when the key is missing.
-std::optional<QString> RecordedCommand(MemoryRegistry& registry)
+std::optional<QString> recordedCommand(MemoryRegistry& registry)
 {
     RegKey key = 0;
-    if (registry.OpenKey(RegRoot::LocalMachine, platform::SysInfoKey, key) != platform::RegSuccess)
+    if (registry.openKey(RegRoot::LocalMachine, platform::SysInfoKey, key) != platform::RegSuccess)
         return std::nullopt;
     std::array<char, 1024> buffer{};
     quint32 size = buffer.size();
     quint32 type = 0;
-    const long result = registry.QueryValue(key, platform::SysInfoValue, type, buffer.data(), size);
-    registry.CloseKey(key);
+    const long result = registry.queryValue(key, platform::SysInfoValue, type, buffer.data(), size);
+    registry.closeKey(key);
     if (result != platform::RegSuccess || type != platform::RegSz || size == 0 ||
         buffer[size - 1] != '\0')
         return QString();
@@ -63,45 +63,45 @@ void TestRegistry::namesMatchRegardlessOfCase()
 {
     MemoryRegistry registry({{"SOFTWARE\\Tools", "Path", platform::RegSz, "abc"}});
     RegKey key = 0;
-    QCOMPARE(registry.OpenKey(RegRoot::LocalMachine, "software\\TOOLS", key), platform::RegSuccess);
+    QCOMPARE(registry.openKey(RegRoot::LocalMachine, "software\\TOOLS", key), platform::RegSuccess);
     std::array<char, 8> buffer{};
     quint32 size = buffer.size();
     quint32 type = 0;
-    QCOMPARE(registry.QueryValue(key, "PATH", type, buffer.data(), size), platform::RegSuccess);
+    QCOMPARE(registry.queryValue(key, "PATH", type, buffer.data(), size), platform::RegSuccess);
     QCOMPARE(QByteArray(buffer.data(), size), QByteArray("abc"));
     QCOMPARE(type, quint32(platform::RegSz));
-    QCOMPARE(registry.QueryValue(key, "Other", type, buffer.data(), size),
+    QCOMPARE(registry.queryValue(key, "Other", type, buffer.data(), size),
              platform::RegFileNotFound);
-    QCOMPARE(registry.OpenKeyCount(), 1);
-    registry.CloseKey(key);
-    QCOMPARE(registry.OpenKeyCount(), 0);
-    QCOMPARE(registry.OpenKey(RegRoot::LocalMachine, "SOFTWARE", key), platform::RegFileNotFound);
+    QCOMPARE(registry.openKeyCount(), 1);
+    registry.closeKey(key);
+    QCOMPARE(registry.openKeyCount(), 0);
+    QCOMPARE(registry.openKey(RegRoot::LocalMachine, "SOFTWARE", key), platform::RegFileNotFound);
 }
 
 void TestRegistry::largeValueReportsItsSizeAndLeavesTheBuffer()
 {
     MemoryRegistry registry({{"K", "V", platform::RegBinary, QByteArray(20, 'x')}});
     RegKey key = 0;
-    QCOMPARE(registry.OpenKey(RegRoot::LocalMachine, "K", key), platform::RegSuccess);
+    QCOMPARE(registry.openKey(RegRoot::LocalMachine, "K", key), platform::RegSuccess);
     std::array<char, 8> buffer{};
     quint32 size = buffer.size();
     quint32 type = 0;
-    QCOMPARE(registry.QueryValue(key, "V", type, buffer.data(), size), platform::RegMoreData);
+    QCOMPARE(registry.queryValue(key, "V", type, buffer.data(), size), platform::RegMoreData);
     QCOMPARE(size, quint32(20));
     QCOMPARE(QByteArray(buffer.data(), buffer.size()), QByteArray(8, '\0'));
-    registry.CloseKey(key);
+    registry.closeKey(key);
 }
 
 void TestRegistry::closedKeyCannotBeRead()
 {
     MemoryRegistry registry({{"K", "V", platform::RegSz, "x"}});
     RegKey key = 0;
-    QCOMPARE(registry.OpenKey(RegRoot::LocalMachine, "K", key), platform::RegSuccess);
-    registry.CloseKey(key);
+    QCOMPARE(registry.openKey(RegRoot::LocalMachine, "K", key), platform::RegSuccess);
+    registry.closeKey(key);
     std::array<char, 8> buffer{};
     quint32 size = buffer.size();
     quint32 type = 0;
-    QCOMPARE(registry.QueryValue(key, "V", type, buffer.data(), size), platform::RegInvalidHandle);
+    QCOMPARE(registry.queryValue(key, "V", type, buffer.data(), size), platform::RegInvalidHandle);
 }
 
 void TestRegistry::namesFirstInstalledSysInfoProgram_data()
@@ -129,18 +129,18 @@ void TestRegistry::namesFirstInstalledSysInfoProgram()
     QFETCH(QString, command);
     QTemporaryDir dir;
     for (const QString& name : installed)
-        MakeProgram(dir.filePath(name));
+        makeProgram(dir.filePath(name));
     for (const QString& name : notExecutable)
-        MakeProgram(dir.filePath(name), false);
+        makeProgram(dir.filePath(name), false);
 
-    MemoryRegistry registry = platform::SysInfoRegistry({dir.path()});
+    MemoryRegistry registry = platform::sysInfoRegistry({dir.path()});
 
-    const std::optional<QString> recorded = RecordedCommand(registry);
+    const std::optional<QString> recorded = recordedCommand(registry);
     if (command.isEmpty()) {
         QVERIFY(!recorded);
         // Neither location exists, so the launcher says it is unavailable.
         RegKey key = 0;
-        QCOMPARE(registry.OpenKey(RegRoot::LocalMachine, platform::SysInfoLocationKey, key),
+        QCOMPARE(registry.openKey(RegRoot::LocalMachine, platform::SysInfoLocationKey, key),
                  platform::RegFileNotFound);
     } else {
         QCOMPARE(recorded, command.arg(dir.path()));
@@ -150,11 +150,11 @@ void TestRegistry::namesFirstInstalledSysInfoProgram()
 void TestRegistry::quotesProgramPathWithBlanks()
 {
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/system tools XXXXXX"));
-    MakeProgram(dir.filePath("gnome-control-center"));
+    makeProgram(dir.filePath("gnome-control-center"));
 
-    MemoryRegistry registry = platform::SysInfoRegistry({dir.path()});
+    MemoryRegistry registry = platform::sysInfoRegistry({dir.path()});
 
-    const platform::Command command = platform::SplitCommandLine(RecordedCommand(registry).value());
+    const platform::Command command = platform::splitCommandLine(recordedCommand(registry).value());
     QCOMPARE(command.program, dir.filePath("gnome-control-center"));
     QCOMPARE(command.arguments, QStringList{"info-overview"});
 }

@@ -13,8 +13,8 @@
 
 #include <atomic>
 #include <cmath>
-#include <cstring>
 #include <csignal>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -32,7 +32,7 @@ namespace {
 constexpr int DeviceRate = 44100;
 
 // Distinct, never silent values, so every cut and restart shows in the output.
-Samples Ramp(qint16 first, int count, qint16 step)
+Samples ramp(qint16 first, int count, qint16 step)
 {
     Samples samples;
     for (int i = 0; i < count; ++i)
@@ -41,12 +41,12 @@ Samples Ramp(qint16 first, int count, qint16 step)
 }
 
 // About 0.7 s of distinct values: long enough to be cut off on purpose.
-Samples LongSound()
+Samples longSound()
 {
-    return Ramp(1, 30000, 1);
+    return ramp(1, 30000, 1);
 }
 
-void WriteWave(const QString& path, const QByteArray& data, int rate, int channels, int bits)
+void writeWave(const QString& path, const QByteArray& data, int rate, int channels, int bits)
 {
     const auto u32 = [](quint32 value) {
         QByteArray bytes(4, '\0');
@@ -67,7 +67,7 @@ void WriteWave(const QString& path, const QByteArray& data, int rate, int channe
                data);
 }
 
-QByteArray Pcm16(const Samples& samples)
+QByteArray pcm16(const Samples& samples)
 {
     QByteArray data(samples.size() * 2, '\0');
     for (int i = 0; i < samples.size(); ++i)
@@ -75,7 +75,7 @@ QByteArray Pcm16(const Samples& samples)
     return data;
 }
 
-Samples ReadOutput(const QString& path)
+Samples readOutput(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -87,16 +87,16 @@ Samples ReadOutput(const QString& path)
     return samples;
 }
 
-qsizetype FirstSound(const Samples& output)
+qsizetype firstSound(const Samples& output)
 {
     const auto sound = std::find_if(output.begin(), output.end(), [](qint16 s) { return s != 0; });
     return sound - output.begin();
 }
 
 // From the first sound to the last, silences within included.
-Samples Played(const Samples& output)
+Samples playedPart(const Samples& output)
 {
-    const qsizetype first = FirstSound(output);
+    const qsizetype first = firstSound(output);
     qsizetype end = output.size();
     while (end > first && output[end - 1] == 0)
         --end;
@@ -104,7 +104,7 @@ Samples Played(const Samples& output)
 }
 
 // The first index at which two sequences differ; the shorter one's size if none.
-qsizetype Divergence(const Samples& a, const Samples& b)
+qsizetype divergence(const Samples& a, const Samples& b)
 {
     const auto [left, right] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
     return left - a.begin();
@@ -117,7 +117,7 @@ constexpr qsizetype FadeAtMost = DeviceRate * 6 / 1000;
 
 // Whether `residue`, what is left of a cut sound, dies away as a fade does:
 // never growing by more than the sound's own slope, silent in the end.
-bool FadesOut(const Samples& residue, qint16 slope)
+bool fadesOut(const Samples& residue, qint16 slope)
 {
     for (qsizetype i = 1; i < residue.size(); ++i) {
         if (std::abs(residue[i]) > std::abs(residue[i - 1]) + slope)
@@ -127,7 +127,7 @@ bool FadesOut(const Samples& residue, qint16 slope)
 }
 
 // The amplitude of the component at `frequency`, from a Hann-windowed stretch.
-double Amplitude(const Samples& samples, double frequency)
+double amplitude(const Samples& samples, double frequency)
 {
     double re = 0;
     double im = 0;
@@ -144,7 +144,7 @@ double Amplitude(const Samples& samples, double frequency)
     return 2 * std::hypot(re, im) / windowSum;
 }
 
-QByteArray Tone(int rate, double frequency, double seconds)
+QByteArray toneWave(int rate, double frequency, double seconds)
 {
     QByteArray data;
     for (int i = 0; i < int(rate * seconds); ++i) {
@@ -157,7 +157,7 @@ QByteArray Tone(int rate, double frequency, double seconds)
 }
 
 // The stretches of sound between silences.
-QList<Samples> Sounds(const Samples& output)
+QList<Samples> sounds(const Samples& output)
 {
     QList<Samples> sounds;
     Samples current;
@@ -174,7 +174,7 @@ QList<Samples> Sounds(const Samples& output)
 
 // Whether this process has the file open: the disk driver's file is open
 // exactly while the audio device is.
-bool IsOpenHere(const QString& path)
+bool isOpenHere(const QString& path)
 {
     const QString target = QFileInfo(path).canonicalFilePath();
     const QDir descriptors(QStringLiteral("/proc/self/fd"));
@@ -184,17 +184,17 @@ bool IsOpenHere(const QString& path)
     });
 }
 
-std::atomic<int> NoSoundWarnings;
-QString LastNoSoundWarning;  // written before the count goes up
-QtMessageHandler PreviousHandler = nullptr;
+std::atomic<int> noSoundWarnings;
+QString lastNoSoundWarning;  // written before the count goes up
+QtMessageHandler previousHandler = nullptr;
 
-void CountNoSoundWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+void countNoSoundWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtWarningMsg && text.contains(QStringLiteral("no sound"))) {
-        LastNoSoundWarning = text;
-        ++NoSoundWarnings;
+        lastNoSoundWarning = text;
+        ++noSoundWarnings;
     }
-    PreviousHandler(type, context, text);
+    previousHandler(type, context, text);
 }
 
 // Counts the player's "no sound" warnings while it lives.
@@ -202,10 +202,10 @@ class NoSoundCounter {
 public:
     NoSoundCounter()
     {
-        NoSoundWarnings = 0;
-        PreviousHandler = qInstallMessageHandler(CountNoSoundWarnings);
+        noSoundWarnings = 0;
+        previousHandler = qInstallMessageHandler(countNoSoundWarnings);
     }
-    ~NoSoundCounter() { qInstallMessageHandler(PreviousHandler); }
+    ~NoSoundCounter() { qInstallMessageHandler(previousHandler); }
     NoSoundCounter(const NoSoundCounter&) = delete;
     NoSoundCounter& operator=(const NoSoundCounter&) = delete;
 };
@@ -216,13 +216,13 @@ class TestSoundPlayer : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
-    QString output_;
+    QTemporaryDir m_dir;
+    QString m_output;
 
     QString sound(const QString& name, const Samples& samples) const
     {
-        const QString path = dir_.filePath(name);
-        WriteWave(path, Pcm16(samples), DeviceRate, 1, 16);
+        const QString path = m_dir.filePath(name);
+        writeWave(path, pcm16(samples), DeviceRate, 1, 16);
         return path;
     }
 
@@ -232,8 +232,8 @@ private:
     {
         return QTest::qWaitFor(
             [&] {
-                const Samples output = ReadOutput(output_);
-                return output.size() - FirstSound(output) >= count;
+                const Samples output = readOutput(m_output);
+                return output.size() - firstSound(output) >= count;
             },
             20000);
     }
@@ -241,21 +241,21 @@ private:
 private slots:
     void init()
     {
-        QVERIFY(dir_.isValid());
-        output_ = dir_.filePath(QStringLiteral("output-%1.raw").arg(QTest::currentDataTag()));
-        QFile::remove(output_);
+        QVERIFY(m_dir.isValid());
+        m_output = m_dir.filePath(QStringLiteral("output-%1.raw").arg(QTest::currentDataTag()));
+        QFile::remove(m_output);
         qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output_));
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_output));
     }
 
     void playsTheExactSamplesOfTheFile()
     {
-        const Samples bang = Ramp(1000, 8000, 3);
+        const Samples bang = ramp(1000, 8000, 3);
         std::optional<platform::SdlSoundPlayer> player(std::in_place);
-        player->Play(sound("bang.010", bang));
+        player->play(sound("bang.010", bang));
         QVERIFY(waitForSound(bang.size() + 2000));
         player.reset();
-        QCOMPARE(Sounds(ReadOutput(output_)), QList<Samples>{bang});
+        QCOMPARE(sounds(readOutput(m_output)), QList<Samples>{bang});
     }
 
     void playsOtherFormatsAtTheirOwnSpeedAndPitch_data()
@@ -288,16 +288,16 @@ private slots:
                 }
             }
         }
-        const QString path = dir_.filePath(QStringLiteral("tone.010"));
-        WriteWave(path, data, rate, channels, bits);
+        const QString path = m_dir.filePath(QStringLiteral("tone.010"));
+        writeWave(path, data, rate, channels, bits);
 
         std::optional<platform::SdlSoundPlayer> player(std::in_place);
-        player->Play(path);
+        player->play(path);
         QVERIFY(waitForSound(qsizetype(DeviceRate * (Seconds + 0.1))));
         player.reset();
 
-        const Samples output = ReadOutput(output_);
-        const qsizetype start = FirstSound(output);
+        const Samples output = readOutput(m_output);
+        const qsizetype start = firstSound(output);
         qsizetype end = output.size();
         while (end > start && std::abs(output[end - 1]) < 200)
             --end;
@@ -320,8 +320,8 @@ private slots:
         QTest::addColumn<bool>("audible");    // whether the tone lies in the device's band
         QTest::newRow("22050 Hz, image above 11 kHz") << 22050 << 5000.0 << 17050.0 << true;
         QTest::newRow("11025 Hz, image above 5.5 kHz") << 11025 << 3000.0 << 8025.0 << true;
-        QTest::newRow("48000 Hz, alias of a tone above 22 kHz") << 48000 << 23000.0 << 21100.0
-                                                                 << false;
+        QTest::newRow("48000 Hz, alias of a tone above 22 kHz")
+            << 48000 << 23000.0 << 21100.0 << false;
         // Too few common factors with 44,100 for a table of every fraction.
         QTest::newRow("22051 Hz, image above 11 kHz") << 22051 << 5000.0 << 17051.0 << true;
     }
@@ -331,20 +331,21 @@ private slots:
         QFETCH(double, tone);
         QFETCH(double, foreign);
         QFETCH(bool, audible);
-        const QString path = dir_.filePath(QStringLiteral("tone.010"));
-        WriteWave(path, Tone(rate, tone, 0.6), rate, 1, 16);
+        const QString path = m_dir.filePath(QStringLiteral("tone.010"));
+        writeWave(path, toneWave(rate, tone, 0.6), rate, 1, 16);
 
         std::optional<platform::SdlSoundPlayer> player(std::in_place);
-        player->Play(path);
+        player->play(path);
         QVERIFY(waitForSound(qsizetype(DeviceRate * 0.5)));
         player.reset();
 
-        const Samples output = ReadOutput(output_);
-        const Samples middle = output.sliced(FirstSound(output) + DeviceRate / 10, 16384);
+        const Samples output = readOutput(m_output);
+        const Samples middle = output.sliced(firstSound(output) + DeviceRate / 10, 16384);
         constexpr double HalfScale = 0.5 * 32767;
-        const double level = Amplitude(middle, tone) / HalfScale;
-        const double stray = Amplitude(middle, foreign) / HalfScale;
-        QVERIFY2(audible ? std::abs(level - 1) < 0.05 : level < 1e-3, qPrintable(QString::number(level)));
+        const double level = amplitude(middle, tone) / HalfScale;
+        const double stray = amplitude(middle, foreign) / HalfScale;
+        QVERIFY2(audible ? std::abs(level - 1) < 0.05 : level < 1e-3,
+                 qPrintable(QString::number(level)));
         QVERIFY2(stray < 3e-4, qPrintable(QString::number(20 * std::log10(stray)) + " dB"));
     }
 
@@ -360,19 +361,19 @@ private slots:
     void aNewSoundReplacesTheOnePlaying()
     {
         QFETCH(bool, same);
-        const Samples first = LongSound();
-        const Samples second = same ? first : Ramp(-1000, 6000, -2);
+        const Samples first = longSound();
+        const Samples second = same ? first : ramp(-1000, 6000, -2);
         const QString firstPath = sound("first.010", first);
         const QString secondPath = same ? firstPath : sound("second.010", second);
 
         std::optional<platform::SdlSoundPlayer> player(std::in_place);
-        player->Play(firstPath);
+        player->play(firstPath);
         QVERIFY(waitForSound(2000));
-        player->Play(secondPath);
+        player->play(secondPath);
         QVERIFY(waitForSound(first.size() + second.size()));
         player.reset();
 
-        const Samples played = Played(ReadOutput(output_));
+        const Samples played = playedPart(readOutput(m_output));
         const qsizetype cut = played.size() - second.size();
         QVERIFY2(cut > 0 && cut < first.size(), qPrintable(QString::number(cut)));
         QCOMPARE(played.first(cut), first.first(cut));
@@ -380,7 +381,7 @@ private slots:
         Samples residue;
         for (qsizetype i = 0; i < FadeAtMost; ++i)
             residue << qint16(played[cut + i] - second[i]);
-        QVERIFY2(FadesOut(residue, 1), qPrintable(QString::number(residue.first())));
+        QVERIFY2(fadesOut(residue, 1), qPrintable(QString::number(residue.first())));
         QVERIFY(residue[FadeAtLeast] != 0);
     }
 
@@ -391,34 +392,35 @@ private slots:
     // busy machine can hold any thread up once: the best of three tries counts.
     void theCutIsSmoothAndPrompt()
     {
-        Samples steady = Ramp(8, 2000, 8);
+        Samples steady = ramp(8, 2000, 8);
         steady << Samples(30000, 16000);
         Samples tone;
         for (int i = 0; i < 13200; ++i)  // whole cycles: the file itself ends quietly
-            tone << qint16(std::lround(8000 * std::sin(2 * std::numbers::pi * 441 * i / DeviceRate)));
+            tone << qint16(
+                std::lround(8000 * std::sin(2 * std::numbers::pi * 441 * i / DeviceRate)));
         const QString steadyPath = sound("steady.010", steady);
         const QString tonePath = sound("tone.010", tone);
 
         double leastLate = std::numeric_limits<double>::max();
         for (int attempt = 0; attempt < 3 && leastLate > 1024; ++attempt) {
-            QFile::remove(output_);
+            QFile::remove(m_output);
             std::optional<platform::SdlSoundPlayer> player(std::in_place);
-            player->Preload(steadyPath);
-            player->Preload(tonePath);
+            player->preload(steadyPath);
+            player->preload(tonePath);
             QTest::qWait(500);  // decoded, and the sound module loaded
             QElapsedTimer clock;
             clock.start();
-            player->Play(steadyPath);
+            player->play(steadyPath);
             QVERIFY(waitForSound(4000));
             const double askedAt = double(clock.nsecsElapsed()) * 1e-9;
-            player->Play(tonePath);
+            player->play(tonePath);
             QVERIFY(waitForSound(qsizetype(askedAt * DeviceRate) + tone.size() + 2048));
             player.reset();
 
-            const Samples output = ReadOutput(output_);
-            const qsizetype start = FirstSound(output);
+            const Samples output = readOutput(m_output);
+            const qsizetype start = firstSound(output);
             const qsizetype cut =
-                start + 2000 + Divergence(output.sliced(start + 2000), Samples(30000, 16000));
+                start + 2000 + divergence(output.sliced(start + 2000), Samples(30000, 16000));
             leastLate = std::min(leastLate, double(cut - start) - askedAt * DeviceRate);
             int jump = 0;
             for (qsizetype i = start + 1; i < output.size(); ++i)
@@ -440,59 +442,60 @@ private slots:
     void nothingPlayableOnlyStopsTheSound()
     {
         QFETCH(QString, name);
-        QFile text(dir_.filePath(QStringLiteral("text.010")));
+        QFile text(m_dir.filePath(QStringLiteral("text.010")));
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("Not a sound at all, but a line of text.\n");
         text.close();
-        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("folder.010")));
-        const Samples first = LongSound();
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.010")));
+        const Samples first = longSound();
 
         std::optional<platform::SdlSoundPlayer> player(std::in_place);
-        player->Play(sound("first.010", first));
+        player->play(sound("first.010", first));
         QVERIFY(waitForSound(2000));
-        player->Play(name.isEmpty() ? name : dir_.filePath(name));
+        player->play(name.isEmpty() ? name : m_dir.filePath(name));
         QVERIFY(waitForSound(first.size() + 4000));
         player.reset();
 
-        const Samples played = Played(ReadOutput(output_));
+        const Samples played = playedPart(readOutput(m_output));
         QVERIFY(played.size() < first.size());
-        const qsizetype cut = Divergence(played, first);
+        const qsizetype cut = divergence(played, first);
         QVERIFY2(played.size() - cut >= FadeAtLeast && played.size() - cut <= FadeAtMost,
                  qPrintable(QStringLiteral("%1 of %2").arg(cut).arg(played.size())));
         Samples residue = played.sliced(cut);
         residue << 0;
-        QVERIFY(FadesOut(residue, 1));
+        QVERIFY(fadesOut(residue, 1));
     }
 
     void decodesEachFileOnce()
     {
-        const Samples bang = Ramp(1000, 4000, 5);
+        const Samples bang = ramp(1000, 4000, 5);
         const QString path = sound("bang.010", bang);
         std::optional<platform::SdlSoundPlayer> player(std::in_place);
-        player->Play(path);
+        player->play(path);
         QVERIFY(waitForSound(bang.size()));
         QVERIFY(QFile::remove(path));
-        player->Play(path);
-        QTRY_COMPARE_WITH_TIMEOUT(Sounds(ReadOutput(output_)), (QList<Samples>{bang, bang}), 20000);
+        player->play(path);
+        QTRY_COMPARE_WITH_TIMEOUT(sounds(readOutput(m_output)), (QList<Samples>{bang, bang}),
+                                  20000);
     }
 
     void holdsTheDeviceOnlyWhileSoundsPlay()
     {
-        const Samples first = LongSound();
-        const Samples second = Ramp(-1000, 4000, -5);
+        const Samples first = longSound();
+        const Samples second = ramp(-1000, 4000, -5);
         std::optional<platform::SdlSoundPlayer> player(std::in_place, 100ms);
-        QVERIFY(!IsOpenHere(output_));
-        player->Play(sound("first.010", first));
-        QTRY_VERIFY_WITH_TIMEOUT(IsOpenHere(output_), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!IsOpenHere(output_), 20000);
-        QCOMPARE(Sounds(ReadOutput(output_)), QList<Samples>{first});
+        QVERIFY(!isOpenHere(m_output));
+        player->play(sound("first.010", first));
+        QTRY_VERIFY_WITH_TIMEOUT(isOpenHere(m_output), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!isOpenHere(m_output), 20000);
+        QCOMPARE(sounds(readOutput(m_output)), QList<Samples>{first});
 
         // Opened afresh, the device writes a new file.
-        QVERIFY(QFile::remove(output_));
-        player->Play(sound("second.010", second));
+        QVERIFY(QFile::remove(m_output));
+        player->play(sound("second.010", second));
         QVERIFY(waitForSound(second.size() + 2000));
         player.reset();
-        QCOMPARE(Sounds(ReadOutput(output_)), QList<Samples>{second});
+        QCOMPARE(sounds(readOutput(m_output)), QList<Samples>{second});
     }
 
     // An open device leaves the program's signals alone: a terminal's Ctrl+C and
@@ -517,8 +520,8 @@ private slots:
         };
 
         std::optional<platform::SdlSoundPlayer> player(std::in_place);
-        player->Play(sound("first.010", LongSound()));
-        QTRY_VERIFY_WITH_TIMEOUT(IsOpenHere(output_), 20000);
+        player->play(sound("first.010", longSound()));
+        QTRY_VERIFY_WITH_TIMEOUT(isOpenHere(m_output), 20000);
         QVERIFY(handler(SIGINT) == SIG_DFL);
         QVERIFY(handler(SIGTERM) == SIG_DFL);
     }
@@ -533,25 +536,25 @@ private slots:
         const NoSoundCounter counter;
         const auto restore = qScopeGuard([] { qunsetenv("PULSE_SERVER"); });
 
-        const Samples bang = Ramp(1000, 4000, 5);
+        const Samples bang = ramp(1000, 4000, 5);
         const QString path = sound("bang.010", bang);
         std::optional<platform::SdlSoundPlayer> player(std::in_place);
-        player->Play(path);
-        QTRY_COMPARE_WITH_TIMEOUT(NoSoundWarnings.load(), 1, 20000);
-        QVERIFY2(LastNoSoundWarning.contains(u"no sound server (PulseAudio or PipeWire)"),
-                 qPrintable(LastNoSoundWarning));
+        player->play(path);
+        QTRY_COMPARE_WITH_TIMEOUT(noSoundWarnings.load(), 1, 20000);
+        QVERIFY2(lastNoSoundWarning.contains(u"no sound server (PulseAudio or PipeWire)"),
+                 qPrintable(lastNoSoundWarning));
         for (int click = 0; click < 3; ++click) {
-            player->Play(path);
+            player->play(path);
             QTest::qWait(100);
         }
-        QCOMPARE(NoSoundWarnings.load(), 1);
+        QCOMPARE(noSoundWarnings.load(), 1);
 
         qputenv("SDL_AUDIODRIVER", "disk");
-        player->Play(path);
+        player->play(path);
         QVERIFY(waitForSound(bang.size() + 2000));
         player.reset();
-        QCOMPARE(Sounds(ReadOutput(output_)), QList<Samples>{bang});
-        QCOMPARE(NoSoundWarnings.load(), 1);
+        QCOMPARE(sounds(readOutput(m_output)), QList<Samples>{bang});
+        QCOMPARE(noSoundWarnings.load(), 1);
     }
 
     // Without its sound module the player is silent, says so once and never
@@ -559,19 +562,19 @@ private slots:
     void withoutItsModuleItIsSilent()
     {
         const NoSoundCounter counter;
-        const QString path = sound("bang.010", Ramp(1000, 4000, 5));
+        const QString path = sound("bang.010", ramp(1000, 4000, 5));
         std::optional<platform::SdlSoundPlayer> player(
             std::in_place, platform::SdlSoundPlayer::DefaultLinger,
-            dir_.filePath(platform::SdlSoundPlayer::ModuleFileName()));
+            m_dir.filePath(platform::SdlSoundPlayer::moduleFileName()));
         for (int click = 0; click < 3; ++click) {
-            player->Play(path);
+            player->play(path);
             QTest::qWait(100);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(NoSoundWarnings.load(), 1, 20000);
-        QVERIFY2(LastNoSoundWarning.contains(u"sound module"), qPrintable(LastNoSoundWarning));
+        QTRY_COMPARE_WITH_TIMEOUT(noSoundWarnings.load(), 1, 20000);
+        QVERIFY2(lastNoSoundWarning.contains(u"sound module"), qPrintable(lastNoSoundWarning));
         player.reset();
-        QCOMPARE(NoSoundWarnings.load(), 1);
-        QVERIFY(!QFile::exists(output_));
+        QCOMPARE(noSoundWarnings.load(), 1);
+        QVERIFY(!QFile::exists(m_output));
     }
 
     // A sound server that takes the connection and never answers holds the
@@ -579,7 +582,7 @@ private slots:
     // the player is quiet afterwards.
     void closingLeavesAServerThatDoesNotAnswer()
     {
-        const QByteArray socketPath = QFile::encodeName(dir_.filePath(QStringLiteral("native")));
+        const QByteArray socketPath = QFile::encodeName(m_dir.filePath(QStringLiteral("native")));
         const int silent = socket(AF_UNIX, SOCK_STREAM, 0);
         QVERIFY(silent >= 0);
         const auto closeSocket = qScopeGuard([silent] { close(silent); });
@@ -594,15 +597,15 @@ private slots:
         const auto restore = qScopeGuard([] { qunsetenv("PULSE_SERVER"); });
 
         platform::SdlSoundPlayer player;
-        player.Play(sound("bang.010", Ramp(1000, 4000, 5)));
+        player.play(sound("bang.010", ramp(1000, 4000, 5)));
         pollfd connecting{silent, POLLIN, 0};
         QCOMPARE(poll(&connecting, 1, 20000), 1);  // the player is in the server's hands
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(!player.Close(300ms));
+        QVERIFY(!player.close(300ms));
         QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
-        player.Play(sound("second.010", Ramp(1000, 4000, 5)));
-        QVERIFY(player.Close(0ms));
+        player.play(sound("second.010", ramp(1000, 4000, 5)));
+        QVERIFY(player.close(0ms));
     }
 };
 

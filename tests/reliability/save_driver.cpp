@@ -1,8 +1,9 @@
 // Saves GBX.stg in the current directory over and over, each time with the next contribution
 // count, and reports each finished save on standard output as that count: the program's own
 // save, for a test that kills this process at random moments.
-#include "common/FakeDesktop.h"
-#include "platform/Conversions.h"
+#include "SaveDriver.h"
+#include "core/Conversions.h"
+#include "fakes/FakeDesktop.h"
 #include "settings/GBXMast.h"
 
 #include <unistd.h>
@@ -12,9 +13,7 @@
 
 namespace {
 
-constexpr qint16 LastCount = 30000;
-
-void Report(const std::string& line)
+void report(const std::string& line)
 {
     // Unbuffered: a line the test reads is a save that was complete before the kill.
     const std::string text = line + '\n';
@@ -28,16 +27,16 @@ int main()
 {
     FakeDesktop desktop;  // records a failed save's message instead of showing it
     GBXMast::ReadSettingsFile();
-    Report("ready " + std::to_string(GBXMast::AppState.ContribFlag));
+    report("ready " + std::to_string(GBXMast::AppState.ContribFlag));
     for (;;) {
         auto& state = GBXMast::AppState;
         state.ContribFlag = static_cast<qint16>(state.ContribFlag % LastCount + 1);
-        state.WorrySounds = state.ContribFlag % 2 ? platform::True : platform::False;
+        state.WorrySounds = state.ContribFlag % 2 ? core::True : core::False;
         GBXMast::WriteSettingsFile();
         if (!desktop.messages.isEmpty()) {
-            Report("failed " + desktop.messages.join(u' ').toStdString());
+            report("failed " + desktop.messages.join(u' ').toStdString());
             return 2;
         }
-        Report(std::to_string(state.ContribFlag));
+        report(std::to_string(state.ContribFlag));
     }
 }

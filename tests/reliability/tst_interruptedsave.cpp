@@ -1,8 +1,9 @@
 // The program's save killed with SIGKILL at random moments, hundreds of times: GBX.stg is
 // always the old or the new file, whole, never a torn or empty one.
-#include "platform/Conversions.h"
-#include "platform/TextFile.h"
-#include "settings/SettingsFile.h"
+#include "SaveDriver.h"
+#include "core/Conversions.h"
+#include "core/SettingsFile.h"
+#include "core/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,22 +20,21 @@
 namespace {
 
 constexpr int Kills = 600;
-constexpr qint16 LastCount = 30000;  // as in save_driver.cpp
 constexpr int MaxDelayMicroseconds = 3000;
 
-qint16 NextCount(qint16 count)
+qint16 nextCount(qint16 count)
 {
     return static_cast<qint16>(count % LastCount + 1);
 }
 
 // The file a save with this count writes: the driver has no window, so both edges are 0.
-QByteArray FileWithCount(qint16 count)
+QByteArray fileWithCount(qint16 count)
 {
-    const qint16 worry = count % 2 ? platform::True : platform::False;
-    return platform::JoinLines(FormatSettingsLines(0, 0, count, worry));
+    const qint16 worry = count % 2 ? core::True : core::False;
+    return core::joinLines(core::formatSettingsLines(0, 0, count, worry));
 }
 
-QByteArray ReadAll(const QString& path)
+QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -58,7 +58,7 @@ private slots:
         const QString settings = dir.filePath(QStringLiteral("GBX.stg"));
         QFile seed(settings);
         QVERIFY(seed.open(QIODevice::WriteOnly));
-        seed.write(FileWithCount(LastCount));
+        seed.write(fileWithCount(LastCount));
         seed.close();
 
         qint16 count = LastCount;  // the count of the whole file on disk
@@ -84,15 +84,15 @@ private slots:
             QVERIFY2(!lastReport.startsWith("failed"), lastReport.constData());
             const auto reported = static_cast<qint16>(lastReport.toShort());
 
-            const QByteArray bytes = ReadAll(settings);
-            const qint16 next = NextCount(reported);
-            QVERIFY2(bytes == FileWithCount(reported) || bytes == FileWithCount(next),
+            const QByteArray bytes = readAll(settings);
+            const qint16 next = nextCount(reported);
+            QVERIFY2(bytes == fileWithCount(reported) || bytes == fileWithCount(next),
                      qPrintable(QStringLiteral("kill %1 after save %2 left: %3")
                                     .arg(kill)
                                     .arg(reported)
                                     .arg(QString::fromLatin1(bytes.toPercentEncoding()))));
-            caughtCommitted += bytes == FileWithCount(next) ? 1 : 0;
-            count = bytes == FileWithCount(next) ? next : reported;
+            caughtCommitted += bytes == fileWithCount(next) ? 1 : 0;
+            count = bytes == fileWithCount(next) ? next : reported;
         }
         qInfo("%d kills; %d landed after a save reached the disk and before it was reported", Kills,
               caughtCommitted);

@@ -3,10 +3,10 @@
 // player (SDL's dummy driver in place of a sound card; the tick driven directly, so the hour
 // takes seconds). Nothing may crash, no thread or file may pile up, and resident memory may
 // not grow once warm; the sanitizer build adds that nothing leaks.
-#include "common/TestDirectory.h"
+#include "core/Conversions.h"
+#include "fakes/TestDirectory.h"
+#include "forms/FormLifetime.h"
 #include "main/frmGBXMain.h"
-#include "platform/Conversions.h"
-#include "platform/Forms.h"
 #include "settings/GBXMast.h"
 
 #include <QDir>
@@ -43,7 +43,7 @@ qint64 ResidentBytes()
     return pages * sysconf(_SC_PAGESIZE);
 }
 
-qsizetype Entries(const char* directory)
+qsizetype entryCount(const char* directory)
 {
     return QDir(QString::fromLatin1(directory))
         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
@@ -52,8 +52,8 @@ qsizetype Entries(const char* directory)
 
 struct Usage {
     qint64 resident = ResidentBytes();
-    qsizetype threads = Entries("/proc/self/task");
-    qsizetype files = Entries("/proc/self/fd");
+    qsizetype threads = entryCount("/proc/self/task");
+    qsizetype files = entryCount("/proc/self/fd");
 };
 
 }  // namespace
@@ -64,7 +64,7 @@ class TestSoak : public QObject {
 private slots:
     void initTestCase()
     {
-        m_window = platform::ShowForm<frmGBXMain>();
+        m_window = forms::showForm<frmGBXMain>();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         // Decoding and loading the sound engine start once the window is painted:
         // let them end first, or a file they hold open counts as piled up.
@@ -75,17 +75,17 @@ private slots:
         const auto timers = m_window->findChildren<QTimer*>();
         QCOMPARE(timers.size(), 1);
         timers[0]->stop();
-        GBXMast::AppState.WorrySounds = platform::True;
+        GBXMast::AppState.WorrySounds = core::True;
     }
 
-    void cleanupTestCase() { platform::UnloadAll(); }
+    void cleanupTestCase() { forms::unloadAll(); }
 
     void tenThousandClicksAcrossAllButtons()
     {
         Usage warm;
         for (int click = 0; click < Clicks; ++click) {
             const int button = click % HitEvery == 0 ? HitButton : click % 9 + (click % 9 >= 1);
-            QTest::mouseClick(m_window->SoundButton(button), Qt::LeftButton);
+            QTest::mouseClick(m_window->soundButton(button), Qt::LeftButton);
             if (click == WarmClicks)
                 warm = Usage{};
         }
@@ -98,12 +98,12 @@ private slots:
         for (int tick = 0; tick < TicksInAnHour; ++tick) {
             // Onto another button, then about on it: each tick brings one worry sound.
             QPushButton* button =
-                m_window->SoundButton((GBXMast::LastButton + 3) % frmGBXMain::ButtonCount);
+                m_window->soundButton((GBXMast::LastButton + 3) % frmGBXMain::ButtonCount);
             QTest::mouseMove(button);
             QTest::mouseMove(button, QPoint(3, 3));
-            QCOMPARE(GBXMast::WorryDone, platform::False);
+            QCOMPARE(GBXMast::WorryDone, core::False);
             m_window->Timer1_Timer();
-            QCOMPARE(GBXMast::WorryDone, platform::True);
+            QCOMPARE(GBXMast::WorryDone, core::True);
             if (tick == TicksInAnHour / 10)
                 warm = Usage{};
         }

@@ -1,21 +1,21 @@
-#include "common/FakeDesktop.h"
-#include "common/TestDirectory.h"
-#include "platform/Forms.h"
+#include "fakes/FakeDesktop.h"
+#include "fakes/TestDirectory.h"
+#include "fakes/Windows.h"
+#include "forms/FormLifetime.h"
 #include "settings/GBXMast.h"
 #include "settings/frmConfig.h"
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 
 namespace {
 
-QCheckBox* Box(QWidget* dialog)
+QCheckBox* box(QWidget* dialog)
 {
     return dialog->findChild<QCheckBox*>();
 }
-QPushButton* ExitButton(QWidget* dialog)
+QPushButton* exitButton(QWidget* dialog)
 {
     return dialog->findChild<QPushButton*>();
 }
@@ -27,7 +27,7 @@ class TestFrmConfig : public QObject {
 
 private slots:
     void init() { GBXMast::AppState = {}; }
-    void cleanup() { platform::UnloadAll(); }
+    void cleanup() { forms::unloadAll(); }
 
     void opensShowingTheOption_data()
     {
@@ -41,24 +41,22 @@ private slots:
         QFETCH(int, worrySounds);
         QFETCH(bool, checked);
         GBXMast::AppState.WorrySounds = qint16(worrySounds);
-        auto* dialog = platform::ShowForm<frmConfig>();
-        QCOMPARE(Box(dialog)->isChecked(), checked);
+        auto* dialog = forms::showForm<frmConfig>();
+        QCOMPARE(box(dialog)->isChecked(), checked);
     }
 
     void exitAppliesTheTickSavesAndCloses()
     {
         TestDirectory dir;
-        QWidget mainWindow;
-        mainWindow.resize(438, 61);
-        mainWindow.move(10, 67);
-        GBXMast::AttachMainWindow(mainWindow);
+        const auto mainWindow = mainWindowStandIn({10, 67});
+        GBXMast::attachMainWindow(*mainWindow);
         GBXMast::AppState.ContribFlag = 1;
 
-        QPointer<frmConfig> dialog = platform::ShowForm<frmConfig>();
+        QPointer<frmConfig> dialog = forms::showForm<frmConfig>();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        QTest::mouseClick(Box(dialog), Qt::LeftButton);
+        QTest::mouseClick(box(dialog), Qt::LeftButton);
         QCOMPARE(GBXMast::AppState.WorrySounds, 0);  // nothing applies before Exit
-        QTest::mouseClick(ExitButton(dialog), Qt::LeftButton);
+        QTest::mouseClick(exitButton(dialog), Qt::LeftButton);
 
         QCOMPARE(GBXMast::AppState.WorrySounds, -1);
         QCOMPARE(dir.read("GBX.stg"), QByteArray("1005\r\n150\r\n1\r\n1\r\n"));
@@ -69,41 +67,38 @@ private slots:
     {
         TestDirectory dir;
         GBXMast::AppState.WorrySounds = -1;
-        auto* dialog = platform::ShowForm<frmConfig>();
-        QTest::mouseClick(ExitButton(dialog), Qt::LeftButton);
+        auto* dialog = forms::showForm<frmConfig>();
+        QTest::mouseClick(exitButton(dialog), Qt::LeftButton);
         QCOMPARE(dir.read("GBX.stg").split('\n').value(3), QByteArray("1\r"));
     }
 
     void showingAgainKeepsAnUnappliedTick()
     {
-        auto* first = platform::ShowForm<frmConfig>();
-        Box(first)->setChecked(true);
-        auto* second = platform::ShowForm<frmConfig>();
+        auto* first = forms::showForm<frmConfig>();
+        box(first)->setChecked(true);
+        auto* second = forms::showForm<frmConfig>();
         QCOMPARE(second, first);
-        QVERIFY(Box(second)->isChecked());
+        QVERIFY(box(second)->isChecked());
         QCOMPARE(GBXMast::AppState.WorrySounds, 0);
     }
 
     void opensCentredWithExitFocused()
     {
-        auto* dialog = platform::ShowForm<frmConfig>();
+        auto* dialog = forms::showForm<frmConfig>();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
-        const QSize screen = dialog->screen()->geometry().size();
         QCOMPARE(dialog->size(), QSize(256, 83));
-        // Halves of odd sizes round to the nearer pixel.
-        const QPoint centred((screen.width() - 256) / 2, qRound((screen.height() - 83) / 2.0));
-        QCOMPARE(dialog->frameGeometry().topLeft(), centred);
-        QCOMPARE(QApplication::focusWidget(), ExitButton(dialog));
+        QCOMPARE(dialog->frameGeometry().topLeft(), centredPosition(*dialog));
+        QCOMPARE(QApplication::focusWidget(), exitButton(dialog));
     }
 
     void hasTheDesignedFaceWithNothingClipped()
     {
-        auto* dialog = platform::ShowForm<frmConfig>();
+        auto* dialog = forms::showForm<frmConfig>();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Grudgebox Jr. Configuration"));
-        QCOMPARE(Box(dialog)->text(), QStringLiteral("Play Worry Sounds (checked = yes)"));
-        QCOMPARE(ExitButton(dialog)->text(), QStringLiteral("E&xit"));
-        QVERIFY(Box(dialog)->width() >= Box(dialog)->sizeHint().width());
-        QVERIFY(dialog->rect().contains(Box(dialog)->geometry()));
+        QCOMPARE(box(dialog)->text(), QStringLiteral("Play Worry Sounds (checked = yes)"));
+        QCOMPARE(exitButton(dialog)->text(), QStringLiteral("E&xit"));
+        QVERIFY(box(dialog)->width() >= box(dialog)->sizeHint().width());
+        QVERIFY(dialog->rect().contains(box(dialog)->geometry()));
         const Qt::WindowFlags flags = dialog->windowFlags();
         QVERIFY(!(flags & Qt::WindowCloseButtonHint));
         QVERIFY(!(flags & Qt::WindowSystemMenuHint));

@@ -1,8 +1,9 @@
-#include "common/FakeDesktop.h"
-#include "common/TestDirectory.h"
+#include "fakes/FakeDesktop.h"
+#include "fakes/TestDirectory.h"
+#include "fakes/Windows.h"
 #include "settings/GBXMast.h"
 
-#include "platform/Conversions.h"
+#include "core/Conversions.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,12 +15,10 @@
 namespace {
 
 // A window standing in for the main one; edges in pixels, 15 twips each.
-std::unique_ptr<QWidget> MainWindowAt(int leftPx, int topPx)
+std::unique_ptr<QWidget> mainWindowAt(int leftPx, int topPx)
 {
-    auto window = std::make_unique<QWidget>();
-    window->resize(438, 61);
-    window->move(leftPx, topPx);
-    GBXMast::AttachMainWindow(*window);
+    auto window = mainWindowStandIn({leftPx, topPx});
+    GBXMast::attachMainWindow(*window);
     return window;
 }
 
@@ -35,7 +34,7 @@ private slots:
     {
         TestDirectory dir;
         dir.write("GBX.stg", "1005\r\n150\r\n1\r\n1\r\n");
-        auto window = MainWindowAt(0, 0);
+        auto window = mainWindowAt(0, 0);
         GBXMast::ReadSettingsFile();
         QCOMPARE(window->pos(), QPoint(10, 67));
         QCOMPARE(GBXMast::AppState.ContribFlag, 1);
@@ -60,7 +59,7 @@ private slots:
             dir.write("GBX.stg", bytes);
         GBXMast::AppState.ContribFlag = 0;
         GBXMast::AppState.WorrySounds = 0;
-        auto window = MainWindowAt(33, 44);
+        auto window = mainWindowAt(33, 44);
         GBXMast::ReadSettingsFile();
         QCOMPARE(window->pos(), QPoint(33, 44));
         QCOMPARE(GBXMast::AppState.ContribFlag, 0);
@@ -71,7 +70,7 @@ private slots:
     {
         TestDirectory dir;
         dir.write("GBX.stg", "1\r\n2\r\n3\r\n1\r\nextra\r\nlines\r\n");
-        auto window = MainWindowAt(10, 67);
+        auto window = mainWindowAt(10, 67);
         GBXMast::AppState.ContribFlag = 0;
         GBXMast::AppState.WorrySounds = -1;
         GBXMast::WriteSettingsFile();
@@ -85,12 +84,12 @@ private slots:
     {
         TestDirectory dir;
         {
-            auto window = MainWindowAt(3000, -8);
+            auto window = mainWindowAt(3000, -8);
             GBXMast::WriteSettingsFile();
         }
         QCOMPARE(dir.read("GBX.stg"), QByteArray("-120\r\n45000\r\n0\r\n0\r\n"));
         QCOMPARE(GBXMast::AppState.SavedLeft, 45000);
-        auto window = MainWindowAt(0, 0);
+        auto window = mainWindowAt(0, 0);
         GBXMast::ReadSettingsFile();
         QCOMPARE(window->pos(), QPoint(3000, -8));
     }
@@ -112,11 +111,11 @@ private slots:
         TestDirectory dir;
         const QByteArray path = QFile::encodeName(dir.filePath("GBX.stg"));
         QVERIFY(fifo ? ::mkfifo(path.constData(), 0600) == 0 : QDir(dir.path()).mkdir("GBX.stg"));
-        auto window = MainWindowAt(33, 44);
-        GBXMast::AppState.WorrySounds = platform::True;
+        auto window = mainWindowAt(33, 44);
+        GBXMast::AppState.WorrySounds = core::True;
         GBXMast::ReadSettingsFile();  // would hang here on a FIFO opened for a blocking read
         QCOMPARE(window->pos(), QPoint(33, 44));
-        QCOMPARE(GBXMast::AppState.WorrySounds, platform::True);
+        QCOMPARE(GBXMast::AppState.WorrySounds, core::True);
 
         GBXMast::WriteSettingsFile();
         QCOMPARE(desktop.messages.size(), 1);
@@ -132,12 +131,12 @@ private slots:
     {
         TestDirectory dir;
         {
-            auto window = MainWindowAt(200, 100);
+            auto window = mainWindowAt(200, 100);
             GBXMast::AppState.ContribFlag = 1;
             GBXMast::WriteSettingsFile();
         }
         GBXMast::AppState = {};
-        auto window = MainWindowAt(0, 0);
+        auto window = mainWindowAt(0, 0);
         GBXMast::ReadSettingsFile();
         QCOMPARE(window->pos(), QPoint(200, 100));
         QCOMPARE(GBXMast::AppState.ContribFlag, 1);
@@ -146,7 +145,7 @@ private slots:
     void afterTheMainWindowClosedASaveKeepsWhereItStood()
     {
         TestDirectory dir;
-        auto window = MainWindowAt(20, 40);
+        auto window = mainWindowAt(20, 40);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->close();
@@ -161,7 +160,7 @@ private slots:
         TestDirectory dir;
         dir.write("GBX.stg", "1\r\n2\r\n0\r\n1\r\n");
         QFile::setPermissions(dir.filePath("GBX.stg"), QFile::ReadOwner);
-        auto window = MainWindowAt(10, 10);
+        auto window = mainWindowAt(10, 10);
         GBXMast::WriteSettingsFile();
         QCOMPARE(dir.read("GBX.stg"), QByteArray("1\r\n2\r\n0\r\n1\r\n"));
         QCOMPARE(desktop.messages.size(), 1);

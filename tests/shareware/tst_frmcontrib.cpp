@@ -1,7 +1,8 @@
 // The contribution form: empty at every load, its focus order, and Print.
-#include "common/FakeDesktop.h"
-#include "common/TestDirectory.h"
-#include "platform/Forms.h"
+#include "fakes/FakeDesktop.h"
+#include "fakes/TestDirectory.h"
+#include "fakes/Windows.h"
+#include "forms/FormLifetime.h"
 #include "settings/GBXMast.h"
 #include "shareware/frmContrib.h"
 
@@ -11,24 +12,22 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <cmath>
-
 namespace {
 
-QLineEdit* Box(QWidget* form, int index)
+QLineEdit* box(QWidget* form, int index)
 {
     return form->findChild<QLineEdit*>(QStringLiteral("txtContrib%1").arg(index));
 }
 
-QPushButton* Button(QWidget* form, int index)
+QPushButton* buttonAt(QWidget* form, int index)
 {
     return form->findChild<QPushButton*>(QStringLiteral("cmdContribForm%1").arg(index));
 }
 
-void FillEveryBox(QWidget* form)
+void fillEveryBox(QWidget* form)
 {
     for (int index = 0; index < frmContrib::BoxCount; ++index)
-        Box(form, index)->setText(QStringLiteral("entry %1").arg(index));
+        box(form, index)->setText(QStringLiteral("entry %1").arg(index));
 }
 
 }  // namespace
@@ -40,7 +39,7 @@ class TestFrmContrib : public QObject {
 
 private slots:
     void init();
-    void cleanup() { delete form.data(); }
+    void cleanup() { forms::unloadAll(); }
 
     void opensWithNineEmptyBoxesFocusInName();
     void opensCentred();
@@ -55,64 +54,60 @@ private slots:
     void printedFlagReachesTheSettingsFile();
 
 private:
-    FakeDesktop desktop;
-    QPointer<frmContrib> form;
+    FakeDesktop m_desktop;
+    QPointer<frmContrib> m_form;
 };
 
 void TestFrmContrib::init()
 {
     GBXMast::AppState.ContribFlag = 0;
-    form = platform::ShowForm<frmContrib>();
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    m_form = forms::showForm<frmContrib>();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
 }
 
 void TestFrmContrib::opensWithNineEmptyBoxesFocusInName()
 {
-    QCOMPARE(form->windowTitle(), QStringLiteral("Quillmarsh Labs"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Quillmarsh Labs"));
     for (int index = 0; index < frmContrib::BoxCount; ++index)
-        QVERIFY2(Box(form, index)->text().isEmpty(), qPrintable(QString::number(index)));
-    QCOMPARE(QApplication::focusWidget(), Box(form, 0));
+        QVERIFY2(box(m_form, index)->text().isEmpty(), qPrintable(QString::number(index)));
+    QCOMPARE(QApplication::focusWidget(), box(m_form, 0));
 }
 
 void TestFrmContrib::opensCentred()
 {
-    const QRect screen = form->screen()->geometry();
-    const QRect frame = form->frameGeometry();
-    QCOMPARE(frame.topLeft(),
-             QPoint(int(std::lround(screen.width() / 2.0 - frame.width() / 2.0)),
-                    int(std::lround(screen.height() / 2.0 - frame.height() / 2.0))));
+    QCOMPARE(m_form->frameGeometry().topLeft(), centredPosition(*m_form));
 }
 
 void TestFrmContrib::labelsAreNotClipped()
 {
-    const auto labels = form->findChildren<QLabel*>();
+    const auto labels = m_form->findChildren<QLabel*>();
     QCOMPARE(labels.size(), frmContrib::LabelCount + 1);  // and the picture
     for (QLabel* label : labels) {
         QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
         QVERIFY2(label->sizeHint().height() <= label->height(), qPrintable(label->text()));
-        QVERIFY2(form->rect().contains(label->geometry()), qPrintable(label->text()));
+        QVERIFY2(m_form->rect().contains(label->geometry()), qPrintable(label->text()));
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     }
 }
 
 void TestFrmContrib::showingAgainKeepsTheEntries()
 {
-    FillEveryBox(form);
-    QCOMPARE(platform::ShowForm<frmContrib>(), form.data());
-    QCOMPARE(Box(form, 8)->text(), QStringLiteral("entry 8"));
+    fillEveryBox(m_form);
+    QCOMPARE(forms::showForm<frmContrib>(), m_form.data());
+    QCOMPARE(box(m_form, 8)->text(), QStringLiteral("entry 8"));
 }
 
 void TestFrmContrib::cancelThenShowAgainEmptiesTheBoxes()
 {
-    FillEveryBox(form);
-    QTest::mouseClick(Button(form, 0), Qt::LeftButton);
-    QTRY_VERIFY(form.isNull());
+    fillEveryBox(m_form);
+    QTest::mouseClick(buttonAt(m_form, 0), Qt::LeftButton);
+    QTRY_VERIFY(m_form.isNull());
 
-    form = platform::ShowForm<frmContrib>();
+    m_form = forms::showForm<frmContrib>();
 
     for (int index = 0; index < frmContrib::BoxCount; ++index)
-        QVERIFY(Box(form, index)->text().isEmpty());
-    QCOMPARE(desktop.printed, QStringList());
+        QVERIFY(box(m_form, index)->text().isEmpty());
+    QCOMPARE(m_desktop.printed, QStringList());
 }
 
 void TestFrmContrib::tabVisitsCountryAfterAmount()
@@ -142,56 +137,56 @@ void TestFrmContrib::printSetsTheFlagAndKeepsTheWindow()
 {
     QFETCH(platform::PrintOutcome, outcome);
     QFETCH(QString, message);
-    desktop.printOutcome = outcome;
-    desktop.messages.clear();
-    desktop.printed.clear();
-    FillEveryBox(form);
+    m_desktop.printOutcome = outcome;
+    m_desktop.messages.clear();
+    m_desktop.printed.clear();
+    fillEveryBox(m_form);
 
-    QTest::mouseClick(Button(form, 1), Qt::LeftButton);
+    QTest::mouseClick(buttonAt(m_form, 1), Qt::LeftButton);
 
     QCOMPARE(GBXMast::AppState.ContribFlag, qint16(1));
-    QCOMPARE(desktop.printed, QStringList{QStringLiteral("Quillmarsh Labs")});
+    QCOMPARE(m_desktop.printed, QStringList{QStringLiteral("Quillmarsh Labs")});
     if (message.isEmpty()) {
-        QCOMPARE(desktop.messages, QStringList());
+        QCOMPARE(m_desktop.messages, QStringList());
     } else {
-        QCOMPARE(desktop.messages.size(), 1);
-        QVERIFY2(desktop.messages[0].contains(message), qPrintable(desktop.messages[0]));
+        QCOMPARE(m_desktop.messages.size(), 1);
+        QVERIFY2(m_desktop.messages[0].contains(message), qPrintable(m_desktop.messages[0]));
     }
-    QVERIFY(form && form->isVisible());
-    QCOMPARE(Box(form, 0)->text(), QStringLiteral("entry 0"));
+    QVERIFY(m_form && m_form->isVisible());
+    QCOMPARE(box(m_form, 0)->text(), QStringLiteral("entry 0"));
 }
 
 void TestFrmContrib::printTwicePrintsTwice()
 {
-    desktop.printed.clear();
+    m_desktop.printed.clear();
     GBXMast::AppState.ContribFlag = 1;
-    QTest::mouseClick(Button(form, 1), Qt::LeftButton);
-    QTest::mouseClick(Button(form, 1), Qt::LeftButton);
-    QCOMPARE(desktop.printed.size(), 2);
+    QTest::mouseClick(buttonAt(m_form, 1), Qt::LeftButton);
+    QTest::mouseClick(buttonAt(m_form, 1), Qt::LeftButton);
+    QCOMPARE(m_desktop.printed.size(), 2);
     QCOMPARE(GBXMast::AppState.ContribFlag, qint16(1));
 }
 
 void TestFrmContrib::altKeysPrintAndCancelEscDoesNothing()
 {
-    desktop.printed.clear();
+    m_desktop.printed.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QVERIFY(form->isVisible());
-    QCOMPARE(desktop.printed.size(), 0);
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(m_desktop.printed.size(), 0);
 
     // An access key presses its button the way a click does, after a moment.
-    QTest::keyClick(form, Qt::Key_P, Qt::AltModifier);
-    QTRY_COMPARE(desktop.printed.size(), 1);
+    QTest::keyClick(m_form, Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(m_desktop.printed.size(), 1);
 
-    QTest::keyClick(form, Qt::Key_C, Qt::AltModifier);
-    QTRY_VERIFY(form.isNull());
+    QTest::keyClick(m_form, Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(m_form.isNull());
 }
 
 void TestFrmContrib::printedFlagReachesTheSettingsFile()
 {
     TestDirectory directory;
-    desktop.printOutcome = platform::PrintOutcome::Failed;
-    QTest::mouseClick(Button(form, 1), Qt::LeftButton);
-    QTest::mouseClick(Button(form, 0), Qt::LeftButton);
+    m_desktop.printOutcome = platform::PrintOutcome::Failed;
+    QTest::mouseClick(buttonAt(m_form, 1), Qt::LeftButton);
+    QTest::mouseClick(buttonAt(m_form, 0), Qt::LeftButton);
 
     GBXMast::WriteSettingsFile();  // what the menu's Exit does first
 

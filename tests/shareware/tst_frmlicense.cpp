@@ -1,7 +1,8 @@
 // The license agreement window.
-#include "common/FakeDesktop.h"
-#include "platform/Forms.h"
-#include "platform/Labels.h"
+#include "fakes/FakeDesktop.h"
+#include "fakes/Windows.h"
+#include "forms/FitText.h"
+#include "forms/FormLifetime.h"
 #include "shareware/frmLicense.h"
 
 #include <QLabel>
@@ -9,14 +10,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <cmath>
-
 class TestFrmLicense : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { license = platform::ShowForm<frmLicense>(); }
-    void cleanup() { delete license.data(); }
+    void init() { m_license = forms::showForm<frmLicense>(); }
+    void cleanup() { forms::unloadAll(); }
 
     void agreementIsOneParagraphOfNineSentences();
     void opensCentredWithTheFocusOnTheButton();
@@ -26,14 +25,14 @@ private slots:
     void buttonKeysCloseItAndEscDoesNot();
 
 private:
-    QPointer<frmLicense> license;
-    FakeDesktop desktop;
+    QPointer<frmLicense> m_license;
+    FakeDesktop m_desktop;
 };
 
 void TestFrmLicense::agreementIsOneParagraphOfNineSentences()
 {
-    QCOMPARE(license->windowTitle(), QStringLiteral("Grudgebox License Agreement"));
-    const QString text = license->findChild<QLabel*>(QStringLiteral("lblLicense"))->text();
+    QCOMPARE(m_license->windowTitle(), QStringLiteral("Grudgebox License Agreement"));
+    const QString text = m_license->findChild<QLabel*>(QStringLiteral("lblLicense"))->text();
     QVERIFY(!text.contains(u'\n'));
     const QStringList sentences = text.split(QStringLiteral(".  "));
     QCOMPARE(sentences.size(), 9);
@@ -57,31 +56,27 @@ void TestFrmLicense::agreementIsOneParagraphOfNineSentences()
 
 void TestFrmLicense::opensCentredWithTheFocusOnTheButton()
 {
-    QVERIFY(QTest::qWaitForWindowActive(license));
-    const QRect screen = license->screen()->geometry();
-    const QRect frame = license->frameGeometry();
-    QCOMPARE(frame.topLeft(),
-             QPoint(int(std::lround(screen.width() / 2.0 - frame.width() / 2.0)),
-                    int(std::lround(screen.height() / 2.0 - frame.height() / 2.0))));
-    QCOMPARE(QApplication::focusWidget(), license->findChild<QPushButton*>("cmdOkay"));
-    QCOMPARE(license->findChild<QLabel*>("lblLicense")->focusPolicy(), Qt::NoFocus);
+    QVERIFY(QTest::qWaitForWindowActive(m_license));
+    QCOMPARE(m_license->frameGeometry().topLeft(), centredPosition(*m_license));
+    QCOMPARE(QApplication::focusWidget(), m_license->findChild<QPushButton*>("cmdOkay"));
+    QCOMPARE(m_license->findChild<QLabel*>("lblLicense")->focusPolicy(), Qt::NoFocus);
 }
 
 void TestFrmLicense::textIsNotClipped()
 {
-    auto* label = license->findChild<QLabel*>(QStringLiteral("lblLicense"));
-    auto* button = license->findChild<QPushButton*>(QStringLiteral("cmdOkay"));
-    QCOMPARE(platform::MissingHeight(*label), 0);
-    QVERIFY(license->rect().contains(label->geometry()));
-    QVERIFY(license->rect().contains(button->geometry()));
+    auto* label = m_license->findChild<QLabel*>(QStringLiteral("lblLicense"));
+    auto* button = m_license->findChild<QPushButton*>(QStringLiteral("cmdOkay"));
+    QCOMPARE(forms::missingHeight(*label), 0);
+    QVERIFY(m_license->rect().contains(label->geometry()));
+    QVERIFY(m_license->rect().contains(button->geometry()));
     QVERIFY(label->geometry().bottom() < button->y());
 }
 
 void TestFrmLicense::showingAgainKeepsOneWindow()
 {
-    license->move(5, 5);
-    QCOMPARE(platform::ShowForm<frmLicense>(), license.data());
-    QCOMPARE(license->pos(), QPoint(5, 5));
+    m_license->move(5, 5);
+    QCOMPARE(forms::showForm<frmLicense>(), m_license.data());
+    QCOMPARE(m_license->pos(), QPoint(5, 5));
 }
 
 void TestFrmLicense::buttonKeysCloseItAndEscDoesNot_data()
@@ -100,14 +95,14 @@ void TestFrmLicense::buttonKeysCloseItAndEscDoesNot()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(bool, closes);
-    QVERIFY(QTest::qWaitForWindowActive(license));
+    QVERIFY(QTest::qWaitForWindowActive(m_license));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
     if (closes)
-        QTRY_VERIFY(license.isNull());
+        QTRY_VERIFY(m_license.isNull());
     else
-        QVERIFY(license && license->isVisible());
+        QVERIFY(m_license && m_license->isVisible());
 }
 
 QTEST_MAIN(TestFrmLicense)

@@ -7,25 +7,37 @@
 #include <limits>
 #include <optional>
 
-namespace platform {
+namespace core {
+
+// Stored paths use a backslash as the separator; this joins and converts them
+// for the local file system.
+QString localPath(const QString& storedPath);
+
+// A normal file exists at the local path: directories and hidden files count
+// as missing.
+bool isNormalFile(const QString& path);
+
+// The bare file name (no directory) when a normal file exists at the path,
+// else empty text. Directories and hidden files count as missing.
+QString fileLookup(const QString& storedPath);
 
 // Lines end at CR LF, at a lone CR or at a lone LF; the terminator is not part
 // of the line, and a last line without one ends at the end of the data. At most
 // maxLines lines, each cut to its first maxLineBytes bytes.
-QStringList SplitLines(const QByteArray& data,
+QStringList splitLines(const QByteArray& data,
                        qsizetype maxLines = std::numeric_limits<qsizetype>::max(),
                        qsizetype maxLineBytes = std::numeric_limits<qsizetype>::max());
 
 // Every line, each ended by CR LF.
-QByteArray JoinLines(const QStringList& lines);
+QByteArray joinLines(const QStringList& lines);
 
 // No read takes more than this from the start of a file, however big it is.
 inline constexpr qsizetype MaxReadBytes = 64 * 1024;
 
-// The first lines of the file, as SplitLines cuts them, from at most its first
+// The first lines of the file, as splitLines cuts them, from at most its first
 // MaxReadBytes; nothing when it cannot be read or is no regular file (a
 // folder, a pipe or a device counts as missing, and never blocks the read).
-std::optional<QStringList> ReadTextLines(const QString& path, qsizetype maxLines,
+std::optional<QStringList> readTextLines(const QString& path, qsizetype maxLines,
                                          qsizetype maxLineBytes);
 
 struct WriteResult {
@@ -38,6 +50,6 @@ struct WriteResult {
 // file, the file is rewritten in place instead. A file the user marked
 // read-only, and a folder, pipe or device standing in its place, are left
 // alone.
-WriteResult ReplaceTextLines(const QString& path, const QStringList& lines);
+WriteResult replaceTextLines(const QString& path, const QStringList& lines);
 
-}  // namespace platform
+}  // namespace core

@@ -1,7 +1,9 @@
-#include "settings/SettingsFile.h"
+#include "core/SettingsFile.h"
 
-#include "platform/TextFile.h"
+#include "core/Conversions.h"
+#include "core/TextFile.h"
 
+#include <QLocale>
 #include <QTest>
 
 class TestSettingsFile : public QObject {
@@ -33,8 +35,17 @@ private slots:
         QFETCH(int, contrib);
         QFETCH(int, worry);
         QFETCH(QByteArray, bytes);
-        const auto lines = FormatSettingsLines(top, left, qint16(contrib), qint16(worry));
-        QCOMPARE(platform::JoinLines(lines), bytes);
+        const auto lines = core::formatSettingsLines(top, left, qint16(contrib), qint16(worry));
+        QCOMPARE(core::joinLines(lines), bytes);
+    }
+
+    void writesTheSameUnderAnyLocale()
+    {
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QStringList lines = core::formatSettingsLines(-1234, 45000, 1, core::True);
+        QLocale::setDefault(previous);
+        QCOMPARE(lines, QStringList({"-1234", "45000", "1", "1"}));
     }
 
     void readsWhatTheFileHolds_data()
@@ -81,10 +92,10 @@ private slots:
         QFETCH(float, left);
         QFETCH(int, contrib);
         QFETCH(int, worry);
-        const auto record = ParseSettingsLines(platform::SplitLines(bytes));
+        const auto record = core::parseSettingsLines(core::splitLines(bytes));
         QVERIFY(record.has_value());
-        QCOMPARE(record->Top, top);
-        QCOMPARE(record->Left, left);
+        QCOMPARE(record->top, top);
+        QCOMPARE(record->left, left);
         QCOMPARE(record->ContribFlag, contrib);
         QCOMPARE(record->WorrySounds, worry);
     }
@@ -99,7 +110,7 @@ private slots:
     void refusesAShortFile()
     {
         QFETCH(QByteArray, bytes);
-        QVERIFY(!ParseSettingsLines(platform::SplitLines(bytes)).has_value());
+        QVERIFY(!core::parseSettingsLines(core::splitLines(bytes)).has_value());
     }
 };
 

@@ -1,10 +1,10 @@
-#include "platform/Conversions.h"
+#include "core/Conversions.h"
 
 #include <QTest>
 
 #include <limits>
 
-using namespace platform;
+using namespace core;
 
 class TestConversions : public QObject {
     Q_OBJECT
@@ -32,7 +32,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(int, expected);
-        QCOMPARE(RoundToInt16(value), expected);
+        QCOMPARE(roundToInt16(value), expected);
     }
 
     void roundsToThirtyTwoBitsAndClamps_data()
@@ -49,7 +49,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(qint32, expected);
-        QCOMPARE(RoundToInt32(value), expected);
+        QCOMPARE(roundToInt32(value), expected);
     }
 
     void floorsDown_data()
@@ -65,7 +65,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(int, expected);
-        QCOMPARE(FloorToInt16(value), expected);
+        QCOMPARE(floorToInt16(value), expected);
     }
 
     void readsTheLeadingNumber_data()
@@ -96,36 +96,16 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(double, expected);
-        QCOMPARE(LeadingNumber(text), expected);
+        QCOMPARE(leadingNumber(text), expected);
     }
 
     void readsTheSameUnderAnyLocale()
     {
         const QLocale previous;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const double number = LeadingNumber(u"2.5");
-        const QString text = IntegerText(-1234);
+        const double number = leadingNumber(u"2.5");
         QLocale::setDefault(previous);
         QCOMPARE(number, 2.5);
-        QCOMPARE(text, QStringLiteral("-1234"));
-    }
-
-    void writesBareIntegerText_data()
-    {
-        QTest::addColumn<int>("value");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("zero") << 0 << "0";
-        QTest::newRow("positive") << 1005 << "1005";
-        QTest::newRow("negative") << -120 << "-120";
-        QTest::newRow("bottom") << -32768 << "-32768";
-        QTest::newRow("beyond 16 bits") << 45000 << "45000";
-        QTest::newRow("32-bit bottom") << std::numeric_limits<qint32>::min() << "-2147483648";
-    }
-    void writesBareIntegerText()
-    {
-        QFETCH(int, value);
-        QFETCH(QString, expected);
-        QCOMPARE(IntegerText(value), expected);
     }
 };
 

@@ -3,14 +3,14 @@
 #include <QDir>
 #include <QFile>
 
-TestDirectory::TestDirectory() : previous_(QDir::currentPath())
+TestDirectory::TestDirectory() : m_previous(QDir::currentPath())
 {
-    QDir::setCurrent(dir_.path());
+    QDir::setCurrent(m_dir.path());
 }
 
 TestDirectory::~TestDirectory()
 {
-    QDir::setCurrent(previous_);
+    QDir::setCurrent(m_previous);
 }
 
 void TestDirectory::write(const QString& name, const QByteArray& bytes) const

@@ -5,11 +5,13 @@
 
 #include <optional>
 
+namespace core {
+
 // The four lines of GBX.stg: window top and left in twips, the contribution
 // flag, and "1" when worry sounds are on.
 struct SettingsRecord {
-    float Top = 0;
-    float Left = 0;
+    float top = 0;
+    float left = 0;
     qint16 ContribFlag = 0;
     qint16 WorrySounds = 0;  // True (-1) or False (0)
 
@@ -23,6 +25,8 @@ inline constexpr qsizetype SettingsLineBytes = 4096;
 
 // Nothing when the file has fewer than four lines; lines after the fourth are
 // never looked at.
-std::optional<SettingsRecord> ParseSettingsLines(const QStringList& lines);
+std::optional<SettingsRecord> parseSettingsLines(const QStringList& lines);
 
-QStringList FormatSettingsLines(qint32 top, qint32 left, qint16 contribFlag, qint16 worrySounds);
+QStringList formatSettingsLines(qint32 top, qint32 left, qint16 contribFlag, qint16 worrySounds);
+
+}  // namespace core

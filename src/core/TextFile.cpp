@@ -10,12 +10,12 @@
 
 #include <cerrno>
 
-namespace platform {
+namespace core {
 namespace {
 
 // What stands at the path when it is not a regular file, for the user; empty
 // text for a regular file or nothing at all. Links are followed.
-QString NotAFile(const QString& path)
+QString notAFile(const QString& path)
 {
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
@@ -32,7 +32,7 @@ QString NotAFile(const QString& path)
 // Reads at most `limit` bytes. Opened without blocking, so a FIFO put in the
 // file's place cannot hold the program; anything but a regular file reads as
 // nothing.
-std::optional<QByteArray> ReadHead(const QString& path, qsizetype limit)
+std::optional<QByteArray> readHead(const QString& path, qsizetype limit)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -59,7 +59,25 @@ std::optional<QByteArray> ReadHead(const QString& path, qsizetype limit)
 
 }  // namespace
 
-QStringList SplitLines(const QByteArray& data, qsizetype maxLines, qsizetype maxLineBytes)
+QString localPath(const QString& storedPath)
+{
+    QString path = storedPath;
+    return path.replace(u'\\', u'/');
+}
+
+bool isNormalFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && !info.isHidden();
+}
+
+QString fileLookup(const QString& storedPath)
+{
+    const QString path = localPath(storedPath);
+    return isNormalFile(path) ? QFileInfo(path).fileName() : QString();
+}
+
+QStringList splitLines(const QByteArray& data, qsizetype maxLines, qsizetype maxLineBytes)
 {
     QStringList lines;
     qsizetype start = 0;
@@ -79,7 +97,7 @@ QStringList SplitLines(const QByteArray& data, qsizetype maxLines, qsizetype max
     return lines;
 }
 
-QByteArray JoinLines(const QStringList& lines)
+QByteArray joinLines(const QStringList& lines)
 {
     QByteArray data;
     for (const QString& line : lines)
@@ -87,20 +105,20 @@ QByteArray JoinLines(const QStringList& lines)
     return data;
 }
 
-std::optional<QStringList> ReadTextLines(const QString& path, qsizetype maxLines,
+std::optional<QStringList> readTextLines(const QString& path, qsizetype maxLines,
                                          qsizetype maxLineBytes)
 {
-    const auto head = ReadHead(path, MaxReadBytes);
+    const auto head = readHead(path, MaxReadBytes);
     if (!head)
         return std::nullopt;
-    return SplitLines(*head, maxLines, maxLineBytes);
+    return splitLines(*head, maxLines, maxLineBytes);
 }
 
-WriteResult ReplaceTextLines(const QString& path, const QStringList& lines)
+WriteResult replaceTextLines(const QString& path, const QStringList& lines)
 {
     // A folder, a pipe or a device in the file's place is no file to replace,
     // and writing into one could block or feed whatever reads it.
-    if (const QString other = NotAFile(path); !other.isEmpty())
+    if (const QString other = notAFile(path); !other.isEmpty())
         return {false, other};
     // Permission bits, not access(): as root every file is writable, yet a
     // file the user made read-only is meant to stay as it is.
@@ -114,7 +132,7 @@ WriteResult ReplaceTextLines(const QString& path, const QStringList& lines)
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return {false, file.errorString()};
-    const QByteArray data = JoinLines(lines);
+    const QByteArray data = joinLines(lines);
     if (file.write(data) != data.size()) {
         const QString error = file.errorString();
         file.cancelWriting();
@@ -125,4 +143,4 @@ WriteResult ReplaceTextLines(const QString& path, const QStringList& lines)
     return {};
 }
 
-}  // namespace platform
+}  // namespace core

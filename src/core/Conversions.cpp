@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
-namespace platform {
+namespace core {
 namespace {
 
 template <class Integer>
-Integer ClampTo(double integral)
+Integer clampTo(double integral)
 {
     if (std::isnan(integral))
         return 0;
@@ -17,39 +17,39 @@ Integer ClampTo(double integral)
     return static_cast<Integer>(std::clamp(integral, low, high));
 }
 
-bool IsDigit(QChar c)
+bool isDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
 }
 
 // Length of the run of digits starting at position.
-qsizetype DigitsAt(QStringView text, qsizetype position)
+qsizetype digitsAt(QStringView text, qsizetype position)
 {
     qsizetype end = position;
-    while (end < text.size() && IsDigit(text[end]))
+    while (end < text.size() && isDigit(text[end]))
         ++end;
     return end - position;
 }
 
 }  // namespace
 
-qint16 RoundToInt16(double value)
+qint16 roundToInt16(double value)
 {
     // std::nearbyint follows the default rounding mode, which is ties-to-even.
-    return ClampTo<qint16>(std::nearbyint(value));
+    return clampTo<qint16>(std::nearbyint(value));
 }
 
-qint32 RoundToInt32(double value)
+qint32 roundToInt32(double value)
 {
-    return ClampTo<qint32>(std::nearbyint(value));
+    return clampTo<qint32>(std::nearbyint(value));
 }
 
-qint16 FloorToInt16(double value)
+qint16 floorToInt16(double value)
 {
-    return ClampTo<qint16>(std::floor(value));
+    return clampTo<qint16>(std::floor(value));
 }
 
-double LeadingNumber(QStringView text)
+double leadingNumber(QStringView text)
 {
     qsizetype start = 0;
     while (start < text.size() && (text[start] == u' ' || text[start] == u'\t'))
@@ -58,11 +58,11 @@ double LeadingNumber(QStringView text)
     qsizetype end = start;
     if (end < text.size() && (text[end] == u'-' || text[end] == u'+'))
         ++end;
-    const qsizetype integerDigits = DigitsAt(text, end);
+    const qsizetype integerDigits = digitsAt(text, end);
     end += integerDigits;
     qsizetype fractionDigits = 0;
     if (end < text.size() && text[end] == u'.') {
-        fractionDigits = DigitsAt(text, end + 1);
+        fractionDigits = digitsAt(text, end + 1);
         end += 1 + fractionDigits;
     }
     if (integerDigits + fractionDigits == 0)
@@ -72,7 +72,7 @@ double LeadingNumber(QStringView text)
         qsizetype exponent = end + 1;
         if (exponent < text.size() && (text[exponent] == u'-' || text[exponent] == u'+'))
             ++exponent;
-        if (const qsizetype exponentDigits = DigitsAt(text, exponent); exponentDigits > 0)
+        if (const qsizetype exponentDigits = digitsAt(text, exponent); exponentDigits > 0)
             end = exponent + exponentDigits;
     }
 
@@ -83,9 +83,4 @@ double LeadingNumber(QStringView text)
     return ok || std::isinf(number) ? number : 0.0;
 }
 
-QString IntegerText(qint32 value)
-{
-    return QString::number(value);
-}
-
-}  // namespace platform
+}  // namespace core

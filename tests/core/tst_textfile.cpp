@@ -1,6 +1,5 @@
-#include "common/TestDirectory.h"
-#include "platform/Files.h"
-#include "platform/TextFile.h"
+#include "core/TextFile.h"
+#include "fakes/TestDirectory.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +12,7 @@
 #include <optional>
 #include <thread>
 
-using namespace platform;
+using namespace core;
 
 namespace {
 
@@ -23,7 +22,7 @@ namespace {
 class LateFifoWriter {
 public:
     explicit LateFifoWriter(const QString& path)
-        : thread_([path = QFile::encodeName(path)] {
+        : m_thread([path = QFile::encodeName(path)] {
               std::this_thread::sleep_for(std::chrono::seconds(1));
               const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
               if (fd < 0)
@@ -34,16 +33,16 @@ public:
           })
     {
     }
-    ~LateFifoWriter() { thread_.join(); }
+    ~LateFifoWriter() { m_thread.join(); }
     LateFifoWriter(const LateFifoWriter&) = delete;
     LateFifoWriter& operator=(const LateFifoWriter&) = delete;
 
 private:
-    std::thread thread_;
+    std::thread m_thread;
 };
 
 // Puts something other than a regular file at dir/name.
-bool MakeNonFile(const TestDirectory& dir, const QString& name, const QString& kind)
+bool makeNonFile(const TestDirectory& dir, const QString& name, const QString& kind)
 {
     const QByteArray path = QFile::encodeName(dir.filePath(name));
     if (kind == "folder")
@@ -75,7 +74,7 @@ private slots:
     {
         QFETCH(QByteArray, data);
         QFETCH(QStringList, lines);
-        QCOMPARE(SplitLines(data), lines);
+        QCOMPARE(splitLines(data), lines);
     }
 
     void readsOnlyTheFirstLinesEachBounded_data()
@@ -102,7 +101,7 @@ private slots:
         QFETCH(QStringList, lines);
         TestDirectory dir;
         dir.write("f.txt", data);
-        QCOMPARE(ReadTextLines("f.txt", 4, 4096), lines);
+        QCOMPARE(readTextLines("f.txt", 4, 4096), lines);
     }
 
     void whatIsNoFileReadsAsMissing_data()
@@ -116,18 +115,18 @@ private slots:
     {
         QFETCH(QString, kind);
         TestDirectory dir;
-        QVERIFY(MakeNonFile(dir, "f.txt", kind));
+        QVERIFY(makeNonFile(dir, "f.txt", kind));
         std::optional<LateFifoWriter> writer;
         if (kind == "FIFO")
             writer.emplace(dir.filePath("f.txt"));
-        QCOMPARE(ReadTextLines("f.txt", 4, 4096), std::nullopt);
+        QCOMPARE(readTextLines("f.txt", 4, 4096), std::nullopt);
     }
 
     void replacesTheWholeFile()
     {
         TestDirectory dir;
         dir.write("f.txt", "old1\r\nold2\r\nold3\r\nold4\r\nold5\r\n");
-        const WriteResult result = ReplaceTextLines("f.txt", {"1", "-2"});
+        const WriteResult result = replaceTextLines("f.txt", {"1", "-2"});
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(dir.read("f.txt"), QByteArray("1\r\n-2\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"f.txt"});
@@ -138,7 +137,7 @@ private slots:
         TestDirectory dir;
         dir.write("f.txt", "kept\r\n");
         QFile::setPermissions(dir.filePath("f.txt"), QFile::ReadOwner | QFile::ReadUser);
-        const WriteResult result = ReplaceTextLines("f.txt", {"new"});
+        const WriteResult result = replaceTextLines("f.txt", {"new"});
         QVERIFY(!result.ok);
         QVERIFY(!result.error.isEmpty());
         QCOMPARE(dir.read("f.txt"), QByteArray("kept\r\n"));
@@ -159,8 +158,8 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, error);
         TestDirectory dir;
-        QVERIFY(MakeNonFile(dir, "f.txt", kind));
-        const WriteResult result = ReplaceTextLines("f.txt", {"new"});
+        QVERIFY(makeNonFile(dir, "f.txt", kind));
+        const WriteResult result = replaceTextLines("f.txt", {"new"});
         QVERIFY(!result.ok);
         QCOMPARE(result.error, error);
         struct stat status {};
@@ -194,7 +193,7 @@ private slots:
         dir.write("gbx20.010", "RIFF");
         dir.write(".gbx3.010", "RIFF");
         QVERIFY(QDir(dir.path()).mkdir("folder.010"));
-        QCOMPARE(FileLookup(dir.path() + stored), expected);
+        QCOMPARE(fileLookup(dir.path() + stored), expected);
     }
 };
 

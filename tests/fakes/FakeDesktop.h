@@ -11,24 +11,24 @@
 // Records what the program asks of the desktop, and answers from a script.
 class FakeDesktop final : public platform::Desktop, public platform::SoundPlayer {
 public:
-    FakeDesktop() : override_(*this) {}
+    FakeDesktop() : m_override(*this) {}
 
-    platform::SoundPlayer& Sounds() override { return *this; }
-    void Play(const QString& path) override;
-    void Preload(const QString& path) override { preloaded << path; }
-    void MessageBox(const QString& text) override { messages << text; }
-    void Randomize() override { ++randomizeCalls; }
-    float Rnd() override;
-    platform::Registry& SystemRegistry() override { return registry; }
-    void StartProcess(const QString& program, const QStringList& arguments) override;
-    platform::PrintOutcome PrintWindow(QWidget& window) override;
+    platform::SoundPlayer& sounds() override { return *this; }
+    void play(const QString& path) override;
+    void preload(const QString& path) override { preloaded << path; }
+    void messageBox(const QString& text) override { messages << text; }
+    void randomize() override { ++randomizeCalls; }
+    float rnd() override;
+    platform::Registry& systemRegistry() override { return registry; }
+    void startProcess(const QString& program, const QStringList& arguments) override;
+    platform::PrintOutcome printWindow(QWidget& window) override;
 
     QStringList played;
     QStringList preloaded;
-    std::function<void(const QString&)> onPlay;  // runs after each Play is recorded
+    std::function<void(const QString&)> onPlay;  // runs after each play() is recorded
     QStringList messages;
     int randomizeCalls = 0;
-    std::deque<float> draws;  // served by Rnd in order; 0 when empty
+    std::deque<float> draws;  // served by rnd() in order; 0 when empty
     int drawsTaken = 0;
 
     platform::MemoryRegistry registry;  // empty: nothing recorded
@@ -39,5 +39,5 @@ public:
     QStringList printed;  // titles of the windows printed
 
 private:
-    platform::DesktopOverride override_;
+    platform::DesktopOverride m_override;
 };

@@ -1,6 +1,4 @@
-#include "Labels.h"
-
-#include "Forms.h"
+#include "FitText.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -8,15 +6,15 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace forms {
 namespace {
 
-QList<QWidget*> Siblings(QWidget& control)
+QList<QWidget*> siblings(QWidget& control)
 {
     return control.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
 }
 
-void GrowParent(QWidget& parent, QSize extra)
+void growParent(QWidget& parent, QSize extra)
 {
     const QSize size = parent.size() + extra;
     if (parent.isWindow())
@@ -27,25 +25,7 @@ void GrowParent(QWidget& parent, QSize extra)
 
 }  // namespace
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, QRect twips)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(Px(twips.x()), Px(twips.y()), Px(twips.width()), Px(twips.height()));
-    label->setFocusPolicy(Qt::NoFocus);
-    return label;
-}
-
-QLabel* MakeTextBlock(QWidget* parent, const QString& text, QRect twips)
-{
-    QLabel* label = MakeLabel(parent, text, twips);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setMargin(2);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-void WidenToText(QLabel& label)
+void widenToText(QLabel& label)
 {
     const int missing = label.sizeHint().width() - label.width();
     if (missing <= 0)
@@ -59,12 +39,12 @@ void WidenToText(QLabel& label)
     label.setGeometry(area);
 }
 
-int MissingHeight(const QLabel& label)
+int missingHeight(const QLabel& label)
 {
     return std::max(0, label.heightForWidth(label.width()) - label.height());
 }
 
-int MissingWidth(const QPushButton& button)
+int missingWidth(const QPushButton& button)
 {
     const QStyle* style = button.style();
     const int padding = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
@@ -75,32 +55,32 @@ int MissingWidth(const QPushButton& button)
     return std::max(0, needed - button.width());
 }
 
-void GrowDown(QWidget& control, int pixels)
+void growDown(QWidget& control, int pixels)
 {
     if (pixels <= 0)
         return;
     const int bottom = control.geometry().bottom();
-    for (QWidget* sibling : Siblings(control)) {
+    for (QWidget* sibling : siblings(control)) {
         if (sibling->y() > bottom)
             sibling->move(sibling->x(), sibling->y() + pixels);
     }
     control.resize(control.width(), control.height() + pixels);
-    GrowParent(*control.parentWidget(), {0, pixels});
+    growParent(*control.parentWidget(), {0, pixels});
 }
 
-void GrowRight(QWidget& control, int pixels)
+void growRight(QWidget& control, int pixels)
 {
     if (pixels <= 0)
         return;
     const QRect area = control.geometry();
-    for (QWidget* sibling : Siblings(control)) {
+    for (QWidget* sibling : siblings(control)) {
         const QRect other = sibling->geometry();
         const bool sameRow = other.top() <= area.bottom() && other.bottom() >= area.top();
         if (sameRow && other.left() > area.right())
             sibling->move(sibling->x() + pixels, sibling->y());
     }
     control.resize(control.width() + pixels, control.height());
-    GrowParent(*control.parentWidget(), {pixels, 0});
+    growParent(*control.parentWidget(), {pixels, 0});
 }
 
-}  // namespace platform
+}  // namespace forms

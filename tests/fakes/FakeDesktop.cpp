@@ -4,14 +4,14 @@
 
 #include <QWidget>
 
-void FakeDesktop::Play(const QString& path)
+void FakeDesktop::play(const QString& path)
 {
     played << path;
     if (onPlay)
         onPlay(path);
 }
 
-float FakeDesktop::Rnd()
+float FakeDesktop::rnd()
 {
     ++drawsTaken;
     if (draws.empty())
@@ -21,16 +21,16 @@ float FakeDesktop::Rnd()
     return draw;
 }
 
-void FakeDesktop::StartProcess(const QString& program, const QStringList& arguments)
+void FakeDesktop::startProcess(const QString& program, const QStringList& arguments)
 {
     started << (QStringList{program} + arguments);
     if (startFails)
         throw platform::ProcessError("cannot start " + program.toStdString());
     if (startForReal)
-        platform::StartDetached(program, arguments);
+        platform::startDetached(program, arguments);
 }
 
-platform::PrintOutcome FakeDesktop::PrintWindow(QWidget& window)
+platform::PrintOutcome FakeDesktop::printWindow(QWidget& window)
 {
     printed << window.windowTitle();
     return printOutcome;
