@@ -1,5 +1,5 @@
 // Harness for end-to-end tests: drives the real program on the private services that
-// tests/support/gbx-services starts (see the CTest fixtures in CMakeLists.txt there).
+// tests/e2e/gbx-services starts (see the CTest fixtures in CMakeLists.txt there).
 //
 // Everything that waits is bounded and reports failure through its return value plus
 // errorString(), so a test can write QVERIFY2(result, qPrintable(harness.errorString())).
