@@ -10,11 +10,6 @@ using namespace gbx::e2e;
 
 namespace {
 
-const QString AboutTitle = QStringLiteral("About Grudgebox Jr.");
-const QString LicenseTitle = QStringLiteral("Grudgebox License Agreement");
-const QString FormTitle = QStringLiteral("Quillmarsh Labs");
-const QString ConfigTitle = QStringLiteral("Grudgebox Jr. Configuration");
-
 // The private display is 1280 x 1024.
 constexpr QPointF ScreenCentre(640, 512);
 
@@ -212,7 +207,7 @@ private:
                        .size());
     }
 
-    Desktop& desktop() { return m_session->desktop(); }
+    XDisplay& desktop() { return m_session->display(); }
     ProgramUnderTest& program() { return m_session->program(); }
 
     Services m_services;

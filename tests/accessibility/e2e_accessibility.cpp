@@ -1,8 +1,11 @@
 // The program as a screen reader meets it: through AT-SPI on a private session bus, with every
 // window open. Windows are announced by their kind, the sound buttons say what they do, and
 // the contribution form's boxes carry their captions and read in the order they are seen.
-#include "E2E.h"
+#include "Design.h"
+#include "PrintQueue.h"
+#include "ProgramUnderTest.h"
 #include "Session.h"
+#include "Sound.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -16,8 +19,6 @@
 using namespace gbx::e2e;
 
 namespace {
-
-const QString ContribTitle = QStringLiteral("Quillmarsh Labs");
 
 // Every object below `node` with the given role, in the order AT-SPI reports them.
 void Collect(const QJsonObject& node, const QString& role, QList<QJsonObject>* found)
@@ -111,7 +112,7 @@ void TestAccessibility::initTestCase()
 void TestAccessibility::cleanupTestCase()
 {
     if (m_main) {
-        Desktop desktop(m_environment);
+        XDisplay desktop(m_environment);
         QVERIFY(desktop.key(*m_main, QStringLiteral("alt+x")));
         QCOMPARE(m_program->waitForExit(), 0);
     }
@@ -166,7 +167,7 @@ void TestAccessibility::soundButtonsSayWhatTheyDo()
 void TestAccessibility::formBoxesCarryTheirCaptions()
 {
     QList<QJsonObject> boxes;
-    Collect(window(ContribTitle), QStringLiteral("text"), &boxes);
+    Collect(window(FormTitle), QStringLiteral("text"), &boxes);
     const QStringList captions{"Your Name",   "Address", "Address",
                                "City",        "State",   "Country",
                                "Postal Code", "Email",   "Contribution Amount (US$)"};
@@ -187,7 +188,7 @@ void TestAccessibility::formBoxesCarryTheirCaptions()
 void TestAccessibility::formReadsInVisualOrder()
 {
     QStringList read;
-    for (const QJsonValue child : window(ContribTitle)[QLatin1String("children")].toArray()) {
+    for (const QJsonValue child : window(FormTitle)[QLatin1String("children")].toArray()) {
         const QString role = child[QLatin1String("role")].toString();
         if (role == u"label" || role == u"text")
             read << child[QLatin1String("name")].toString();

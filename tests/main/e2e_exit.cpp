@@ -1,7 +1,9 @@
 // Exit ends the real program at once, whatever the sound server does: gone, idle,
 // just played, or stopped (SIGSTOP) while the device is open or being opened.
-#include "E2E.h"
+#include "PrintQueue.h"
+#include "ProgramUnderTest.h"
 #include "Session.h"
+#include "Sound.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -75,8 +77,8 @@ private slots:
             QCOMPARE(::kill(m_server, SIGSTOP), 0);
         if (click) {
             const auto button = session.buttonCentre(*main, Dynamite);
-            QVERIFY2(button && session.desktop().clickAt(*button),
-                     qPrintable(session.desktop().errorString()));
+            QVERIFY2(button && session.display().clickAt(*button),
+                     qPrintable(session.display().errorString()));
         }
         if (server == Server::StoppedWhilePlaying) {
             QTest::qWait(300);
@@ -90,12 +92,13 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         // Through the window manager, which takes Alt+F4 for itself.
-        QVERIFY2(session.desktop().activate(*main) && session.desktop().key(keys),
-                 qPrintable(session.desktop().errorString()));
+        QVERIFY2(session.display().activate(*main) && session.display().key(keys),
+                 qPrintable(session.display().errorString()));
         const std::optional<int> code = session.program().waitForExit(ExitBound);
-        QVERIFY2(code == 0, qPrintable(QStringLiteral("after %1 ms: %2")
-                                           .arg(timer.elapsed())
-                                           .arg(session.describe())));
+        QVERIFY2(
+            code == 0,
+            qPrintable(
+                QStringLiteral("after %1 ms: %2").arg(timer.elapsed()).arg(session.describe())));
         QCOMPARE(session.settings() != "<missing>", saved);
     }
 

@@ -12,9 +12,6 @@ using namespace gbx::e2e;
 
 namespace {
 
-const QString ConfigTitle = QStringLiteral("Grudgebox Jr. Configuration");
-constexpr int TwipsPerPixel = 15;
-
 QByteArray SettingsBytes(QPoint frame, int contrib, bool worry)
 {
     return QByteArray::number(frame.y() * TwipsPerPixel) + "\r\n" +
@@ -172,7 +169,7 @@ private:
 
     QRect frameOf(WindowId window) { return desktop().frameGeometry(window).value_or(QRect()); }
 
-    Desktop& desktop() { return m_session->desktop(); }
+    XDisplay& desktop() { return m_session->display(); }
     ProgramUnderTest& program() { return m_session->program(); }
 
     Services m_services;

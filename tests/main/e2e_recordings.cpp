@@ -2,6 +2,7 @@
 // sink when a button is clicked is that button's file, sample for sample up to the volume,
 // with nothing added above 11 kHz (no images of a rate conversion, no clicks).
 #include "Session.h"
+#include "Sound.h"
 
 #include <QTest>
 
@@ -191,8 +192,8 @@ private slots:
         m_session = std::make_unique<Session>(m_services);
         // Worry sounds off: moving from button to button must not play anything else.
         QVERIFY(m_session->writeSettings("1500\r\n3000\r\n0\r\n0\r\n"));
-        QVERIFY2(m_session->desktop().mouseMove({1200, 950}),
-                 qPrintable(m_session->desktop().errorString()));
+        QVERIFY2(m_session->display().mouseMove({1200, 950}),
+                 qPrintable(m_session->display().errorString()));
         const auto main = m_session->startMain();
         QVERIFY2(main, qPrintable(m_session->errorString()));
         m_main = *main;
@@ -202,7 +203,7 @@ private slots:
     {
         if (!m_session || !m_session->program().isRunning())
             return;
-        QVERIFY(m_session->desktop().key(m_main, QStringLiteral("alt+x")));
+        QVERIFY(m_session->display().key(m_main, QStringLiteral("alt+x")));
         QCOMPARE(m_session->program().waitForExit(), 0);
     }
 
@@ -313,9 +314,9 @@ private:
             return std::nullopt;
         }
         const auto centre = m_session->buttonCentre(m_main, button);
-        if (!centre || !m_session->desktop().clickAt(*centre)) {
+        if (!centre || !m_session->display().clickAt(*centre)) {
             qWarning("cannot click button %d: %s", button,
-                     qPrintable(m_session->desktop().errorString()));
+                     qPrintable(m_session->display().errorString()));
             return std::nullopt;
         }
         QTest::qWait(int(seconds * 1000) + 400);

@@ -1,7 +1,10 @@
 // The real program on a real X display and a private sound server, its sound
 // files replaced by pure tones, one frequency per file, so that a recording of
 // the sink tells which file played.
-#include "E2E.h"
+#include "Design.h"
+#include "PrintQueue.h"
+#include "ProgramUnderTest.h"
+#include "Sound.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,11 +18,6 @@
 using namespace gbx::e2e;
 
 namespace {
-
-const QString MainTitle = QStringLiteral("Grudgebox Jr.");
-constexpr int ButtonPitch = 44;  // pixels from one button's left edge to the next
-constexpr int ButtonSize = 41;
-constexpr int ClientHeight = 42;  // of the row of buttons, below the menu bar
 
 // A stretch of one tone in a recording.
 struct Heard {
@@ -69,7 +67,7 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         m_environment = m_services.environment(m_dir->filePath(QStringLiteral("home")));
-        m_desktop = std::make_unique<Desktop>(m_environment);
+        m_desktop = std::make_unique<XDisplay>(m_environment);
         // Out of the way of where the window will open.
         QVERIFY2(m_desktop->mouseMove({1200, 950}), qPrintable(m_desktop->errorString()));
     }
@@ -229,7 +227,7 @@ private:
     {
         const QRect client = m_desktop->geometry(main).value_or(QRect());
         return {client.left() + ButtonPitch * index + ButtonSize / 2,
-                client.bottom() + 1 - ClientHeight + ButtonSize / 2};
+                client.bottom() + 1 - ButtonRowHeight + ButtonSize / 2};
     }
 
     void exitWithAltX(WindowId main)
@@ -278,7 +276,7 @@ private:
     QString m_program;
     std::unique_ptr<QTemporaryDir> m_dir;  // the working directory and HOME
     QProcessEnvironment m_environment;
-    std::unique_ptr<Desktop> m_desktop;
+    std::unique_ptr<XDisplay> m_desktop;
     std::unique_ptr<ProgramUnderTest> m_run;
 };
 

@@ -1,7 +1,9 @@
 // The Debian package as a user gets it: Debian's own checker finds nothing to complain about,
 // it installs on this system, and the program it unpacks starts through its starter on the
 // PATH from a home folder and plays.
-#include "E2E.h"
+#include "PrintQueue.h"
+#include "ProgramUnderTest.h"
+#include "Sound.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -210,7 +212,7 @@ void TestPackage::unpackedProgramStartsFromHomeAndPlays()
     QVERIFY2(program.start({}, home), qPrintable(program.errorString()));
     const auto window = program.waitForWindow("Grudgebox Jr.");
     QVERIFY2(window, qPrintable(program.errorString()));
-    Desktop desktop(environment);
+    XDisplay desktop(environment);
     const auto client = desktop.geometry(*window);
     QVERIFY2(client, qPrintable(desktop.errorString()));
     // "Dynamite", the first button, sits in the bottom-left corner of the client area.

@@ -2,6 +2,7 @@
 // settings file that is a directory, a program directory without some or all of its sounds.
 // Each time it goes on, says so where the user needs to know, and loses nothing.
 #include "Session.h"
+#include "Sound.h"
 
 #include <QDir>
 #include <QFile>
@@ -176,7 +177,7 @@ private:
         return m_session->buttonCentre(main, index).value_or(QPoint());
     }
 
-    Desktop& desktop() { return m_session->desktop(); }
+    XDisplay& desktop() { return m_session->display(); }
     ProgramUnderTest& program() { return m_session->program(); }
 
     Services m_services;

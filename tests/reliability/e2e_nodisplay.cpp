@@ -1,6 +1,8 @@
 // The real program where no window can open: it says why on standard error and ends with
 // exit code 1, without a crash and without touching the settings file.
-#include "E2E.h"
+#include "PrintQueue.h"
+#include "ProgramUnderTest.h"
+#include "Sound.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,9 @@
 // The contribution form on a real display, printed through a private print
 // scheduler whose default queue writes PDFs; and what happens without one.
-#include "E2E.h"
+#include "Design.h"
+#include "PrintQueue.h"
+#include "ProgramUnderTest.h"
+#include "Sound.h"
 
 #include <QFile>
 #include <QImage>
@@ -11,10 +14,6 @@
 using namespace gbx::e2e;
 
 namespace {
-
-const QString MainTitle = QStringLiteral("Grudgebox Jr.");
-const QString AboutTitle = QStringLiteral("About Grudgebox Jr.");
-const QString FormTitle = QStringLiteral("Quillmarsh Labs");
 
 bool IsDark(QRgb pixel)
 {
@@ -89,7 +88,7 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         m_environment = m_services.environment(m_dir->filePath("home"));
-        m_desktop = std::make_unique<Desktop>(m_environment);
+        m_desktop = std::make_unique<XDisplay>(m_environment);
     }
 
     void cleanup()
@@ -218,7 +217,7 @@ private:
     Services m_services;
     QProcessEnvironment m_environment;
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Desktop> m_desktop;
+    std::unique_ptr<XDisplay> m_desktop;
     std::unique_ptr<ProgramUnderTest> m_program;
     WindowId m_main = 0;
 };
