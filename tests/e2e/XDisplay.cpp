@@ -162,6 +162,25 @@ std::optional<WindowId> XDisplay::activeWindow()
     return output ? parseWindowId(*output) : std::nullopt;
 }
 
+bool XDisplay::waitUntilActive(WindowId window, Milliseconds timeout)
+{
+    const QDeadlineTimer deadline(timeout);
+    while (true) {
+        // No window may have the focus for a moment while it passes on.
+        const auto active = activeWindow();
+        if (active == window)
+            return true;
+        if (deadline.hasExpired()) {
+            m_error = QStringLiteral("window %1 did not get the focus within %2 ms; %3")
+                          .arg(window)
+                          .arg(timeout.count())
+                          .arg(active ? QStringLiteral("%1 has it").arg(*active) : m_error);
+            return false;
+        }
+        QThread::msleep(20);
+    }
+}
+
 bool XDisplay::activate(WindowId window)
 {
     return xdotool(

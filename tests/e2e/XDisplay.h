@@ -31,6 +31,9 @@ public:
                                                         std::optional<qint64> pid = {},
                                                         Milliseconds timeout = 15s);
     [[nodiscard]] std::optional<WindowId> activeWindow();
+    // A new window takes the focus a little after it appears; keys meant for another window
+    // must wait for that, or the focus moves under them.
+    [[nodiscard]] bool waitUntilActive(WindowId window, Milliseconds timeout = 5s);
     [[nodiscard]] bool activate(WindowId window);
     // xdotool key names, e.g. "alt+x", to the focused window
     [[nodiscard]] bool key(const QString& keys);
