@@ -87,7 +87,9 @@ private slots:
                  qPrintable(display().errorString()));
         QTRY_COMPARE_WITH_TIMEOUT(count(title), 1, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(display().activeWindow(), window, 5000);
-        QVERIFY2(frameIsCentred(*window), qPrintable(errorString()));
+        // The window manager draws the frame growing back from its caption bar for a moment
+        // after giving it the focus; where it ends up is what counts.
+        QTRY_VERIFY2_WITH_TIMEOUT(frameIsCentred(*window), qPrintable(errorString()), 5000);
     }
 
     // Closing a window or a message opened from the About box gives the focus back to the
