@@ -49,6 +49,7 @@ protected:
 
     const Services& services() const { return m_services; }
     Session& session() { return *m_session; }
+    const Session& session() const { return *m_session; }
     XDisplay& display() { return m_session->display(); }
     ProgramUnderTest& program() { return m_session->program(); }
 
