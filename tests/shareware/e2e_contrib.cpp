@@ -1,15 +1,10 @@
 // The contribution form on a real display, printed through a private print
 // scheduler whose default queue writes PDFs; and what happens without one.
-#include "Design.h"
+#include "E2ETestBase.h"
 #include "PrintQueue.h"
-#include "ProgramUnderTest.h"
-#include "Sound.h"
 
-#include <QFile>
 #include <QImage>
 #include <QTest>
-
-#include <memory>
 
 using namespace gbx::e2e;
 
@@ -74,51 +69,37 @@ double MeanDifference(const QImage& a, const QImage& b)
 
 }  // namespace
 
-class TestContribEndToEnd : public QObject {
+class TestContribEndToEnd : public E2ETestBase {
     Q_OBJECT
 
+public:
+    TestContribEndToEnd() : E2ETestBase({Service::X11, Service::Cups}) {}
+
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(m_services.load({Service::X11, Service::Cups}),
-                 qPrintable(m_services.errorString()));
-    }
-
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_environment = m_services.environment(m_dir->filePath("home"));
-        m_desktop = std::make_unique<XDisplay>(m_environment);
-    }
-
-    void cleanup()
-    {
-        if (QTest::currentTestFailed()) {
-            qWarning("windows: %s\nstderr: %s", qPrintable(m_desktop->describeWindows()),
-                     m_program ? qPrintable(m_program->standardError()) : "");
-            m_desktop->screenshot(QDir::temp().filePath("e2e_contrib-failure.png"));
-        }
-        m_program.reset();
-    }
-
     void printsOnePageWithTheTypedEntries()
     {
-        PrintQueue queue(m_environment);
-        const WindowId form = openForm();
-        const QImage empty = grabClient(form);
+        PrintQueue queue(session().environment());
+        const auto form = openForm();
+        QVERIFY2(form, qPrintable(errorString()));
+        const auto emptyShot = grabClient(*form);
+        QVERIFY2(emptyShot, qPrintable(errorString()));
+        const QImage empty = *emptyShot;
 
-        QVERIFY(m_desktop->key(form, "shift+m shift+m shift+m shift+m shift+w shift+w shift+w"));
+        QVERIFY2(display().key(*form, "shift+m shift+m shift+m shift+m shift+w shift+w shift+w"),
+                 qPrintable(display().errorString()));
         QTest::qWait(300);
-        const QImage typed = grabClient(form);
+        const auto typedShot = grabClient(*form);
+        QVERIFY2(typedShot, qPrintable(errorString()));
+        const QImage typed = *typedShot;
         const QRect entry = Changed(empty, typed);
         QVERIFY2(entry.width() > 20 && DarkPixels(typed, entry) > 50,
                  "the typed entry does not show on the screen");
 
-        QVERIFY(m_desktop->key(form, "alt+p"));
+        QVERIFY2(display().key(*form, "alt+p"), qPrintable(display().errorString()));
         const auto pdf = queue.waitForPdf();
         QVERIFY2(pdf, qPrintable(queue.errorString()));
         QCOMPARE(pdf->pages, 1);
-        const QString pagePng = m_dir->filePath("page.png");
+        const QString pagePng = session().filePath("page.png");
         QVERIFY2(queue.renderPage(pdf->path, pagePng, 1, 60), qPrintable(queue.errorString()));
         const QImage page(pagePng);
         QVERIFY(!page.isNull());
@@ -146,79 +127,82 @@ private slots:
                                 .arg(expected)));
 
         // The form stays open with its entry; the flag reaches GBX.stg at Exit.
-        QVERIFY(m_program->isRunning());
-        QCOMPARE(m_desktop->windowsTitled(FormTitle, m_program->processId())->size(), 1);
+        QVERIFY(program().isRunning());
+        QCOMPARE(display().windowsTitled(FormTitle, program().processId())->size(), 1);
         exitAndCheckContribFlag();
     }
 
     void withoutDefaultPrinterSaysSoAndKeepsTheForm()
     {
         // A scheduler that is not there: no queues, no default.
-        m_environment.insert("CUPS_SERVER", m_dir->filePath("no-scheduler.sock"));
-        PrintQueue queue(m_services.environment(m_dir->filePath("home")));
-        const WindowId form = openForm();
+        QProcessEnvironment environment = program().environment();
+        environment.insert("CUPS_SERVER", session().filePath("no-scheduler.sock"));
+        program().setEnvironment(environment);
+        PrintQueue queue(session().environment());
+        const auto form = openForm();
+        QVERIFY2(form, qPrintable(errorString()));
 
-        QVERIFY(m_desktop->key(form, "alt+p"));
+        QVERIFY2(display().key(*form, "alt+p"), qPrintable(display().errorString()));
 
         // The message box carries the program's title.
         QTRY_VERIFY_WITH_TIMEOUT(
-            m_desktop->windowsTitled(MainTitle, m_program->processId())->size() == 2, 10000);
-        QVERIFY(m_desktop->key("Return"));
+            display().windowsTitled(MainTitle, program().processId())->size() == 2, 10000);
+        QVERIFY2(display().key("Return"), qPrintable(display().errorString()));
         QTRY_VERIFY_WITH_TIMEOUT(
-            m_desktop->windowsTitled(MainTitle, m_program->processId())->size() == 1, 10000);
-        QCOMPARE(m_desktop->windowsTitled(FormTitle, m_program->processId())->size(), 1);
+            display().windowsTitled(MainTitle, program().processId())->size() == 1, 10000);
+        QCOMPARE(display().windowsTitled(FormTitle, program().processId())->size(), 1);
         // The focus goes back to the form, where the user was, not to the main window.
-        QTRY_COMPARE_WITH_TIMEOUT(m_desktop->activeWindow(), std::optional(form), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(display().activeWindow(), form, 5000);
         QCOMPARE(queue.queuedJobs().value_or(QStringList{"?"}), QStringList());
         exitAndCheckContribFlag();
     }
 
 private:
-    WindowId openForm()
+    // The contribution form, opened from the About box.
+    [[nodiscard]] std::optional<WindowId> openForm()
     {
-        m_program = std::make_unique<ProgramUnderTest>(m_environment);
-        if (!m_program->start({}, m_dir->path()))
-            qFatal("%s", qPrintable(m_program->errorString()));
-        const auto main = m_program->waitForWindow(MainTitle);
+        const auto main = startAndWaitForMain();
         if (!main)
-            qFatal("%s", qPrintable(m_program->errorString()));
+            return std::nullopt;
         m_main = *main;
-        m_desktop->key(m_main, "alt+a");
-        const auto about = m_program->waitForWindow(AboutTitle);
-        if (!about)
-            qFatal("%s", qPrintable(m_program->errorString()));
-        m_desktop->key(*about, "alt+c");
-        const auto form = m_program->waitForWindow(FormTitle);
-        if (!form)
-            qFatal("%s", qPrintable(m_program->errorString()));
-        return *form;
+        const auto about = openWith(m_main, "alt+a", AboutTitle);
+        return about ? openWith(*about, "alt+c", FormTitle) : std::nullopt;
     }
 
-    QImage grabClient(WindowId window)
+    [[nodiscard]] std::optional<WindowId> openWith(WindowId window, const QString& keys,
+                                                   const QString& title)
     {
-        const QString shot = m_dir->filePath("screen.png");
-        const auto client = m_desktop->geometry(window);
-        if (!client || !m_desktop->screenshot(shot))
-            qFatal("%s", qPrintable(m_desktop->errorString()));
+        if (!display().key(window, keys)) {
+            setErrorString(display().errorString());
+            return std::nullopt;
+        }
+        const auto opened = program().waitForWindow(title);
+        if (!opened)
+            setErrorString(program().errorString());
+        return opened;
+    }
+
+    // What the window shows, without the window manager's frame.
+    [[nodiscard]] std::optional<QImage> grabClient(WindowId window)
+    {
+        const QString shot = session().filePath("screen.png");
+        const auto client = display().geometry(window);
+        if (!client || !display().screenshot(shot)) {
+            setErrorString(display().errorString());
+            return std::nullopt;
+        }
         return QImage(shot).copy(*client);
     }
 
     void exitAndCheckContribFlag()
     {
-        QVERIFY(m_desktop->key(m_main, "alt+x"));
-        QCOMPARE(m_program->waitForExit(), 0);
-        QFile settings(m_dir->filePath("GBX.stg"));
-        QVERIFY(settings.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = settings.readAll().split('\n');
-        QVERIFY(lines.size() >= 3);
+        QVERIFY2(display().key(m_main, "alt+x"), qPrintable(display().errorString()));
+        QCOMPARE(program().waitForExit(), 0);
+        const QList<QByteArray> lines = settings().split('\n');
+        QVERIFY2(lines.size() >= 3, settings().constData());
         QCOMPARE(lines[2], QByteArray("1\r"));
     }
 
-    Services m_services;
-    QProcessEnvironment m_environment;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<XDisplay> m_desktop;
-    std::unique_ptr<ProgramUnderTest> m_program;
     WindowId m_main = 0;
 };
 
