@@ -82,7 +82,7 @@ QString serviceName(Service service)
 bool Services::load(const QList<Service>& services)
 {
     const QString dir = qEnvironmentVariable("GBX_SERVICES_DIR");
-    if (dir.isEmpty()) {
+    if (dir.isEmpty() && !services.isEmpty()) {
         m_error = QStringLiteral("GBX_SERVICES_DIR is not set: run the test through ctest");
         return false;
     }
