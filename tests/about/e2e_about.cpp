@@ -206,10 +206,7 @@ private:
 
     int count(const QString& title)
     {
-        return int(display()
-                       .windowsTitled(title, program().processId())
-                       .value_or(QList<WindowId>{})
-                       .size());
+        return display().countWindowsTitled(title, program().processId());
     }
 
     WindowId m_main = 0;

@@ -13,8 +13,6 @@ E2ETestBase::E2ETestBase(QList<Service> services, SessionScope scope, QObject* p
 {
 }
 
-E2ETestBase::~E2ETestBase() = default;
-
 void E2ETestBase::initTestCase()
 {
     const bool loaded = m_services.load(m_serviceList);

@@ -45,9 +45,7 @@ public:
 protected:
     explicit E2ETestBase(QList<Service> services, SessionScope scope = SessionScope::TestFunction,
                          QObject* parent = nullptr);
-    ~E2ETestBase() override;
 
-    const Services& services() const { return m_services; }
     Session& session() { return *m_session; }
     const Session& session() const { return *m_session; }
     XDisplay& display() { return m_session->display(); }

@@ -103,6 +103,12 @@ std::optional<QList<WindowId>> XDisplay::windowsTitled(const QString& title,
     return windows;
 }
 
+int XDisplay::countWindowsTitled(const QString& title, std::optional<qint64> pid)
+{
+    const auto windows = windowsTitled(title, pid);
+    return windows ? int(windows->size()) : -1;
+}
+
 std::optional<WindowId> XDisplay::waitForWindow(const QString& title, std::optional<qint64> pid,
                                                 Milliseconds timeout)
 {

@@ -27,6 +27,9 @@ public:
     // Visible windows whose title is exactly `title`, of the given process if any.
     [[nodiscard]] std::optional<QList<WindowId>> windowsTitled(const QString& title,
                                                                std::optional<qint64> pid = {});
+    // How many windowsTitled() finds; -1 when the windows cannot be listed, which matches no
+    // count a test expects.
+    int countWindowsTitled(const QString& title, std::optional<qint64> pid = {});
     [[nodiscard]] std::optional<WindowId> waitForWindow(const QString& title,
                                                         std::optional<qint64> pid = {},
                                                         Milliseconds timeout = 15s);

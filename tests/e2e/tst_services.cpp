@@ -162,6 +162,8 @@ void TestServices::windowSearchMatchesTitleAndProcessExactly()
     QCOMPARE(display.windowsTitled(title, probe->processId() + 1), QList<WindowId>{});
     QCOMPARE(display.windowsTitled(QStringLiteral("probe exact")), QList<WindowId>{});
     QCOMPARE(display.windowsTitled(QStringLiteral("Probe")), QList<WindowId>{});
+    QCOMPARE(display.countWindowsTitled(title, probe->processId()), 1);
+    QCOMPARE(display.countWindowsTitled(QStringLiteral("Probe")), 0);
 }
 
 void TestServices::frameAndClientGeometry_data()
@@ -249,6 +251,10 @@ void TestServices::topLevelWindowsFollowClosing()
     QTRY_COMPARE(shownTitles(), QStringList({leftTitle, rightTitle}));
     XDisplay display(environment());
     QTRY_COMPARE(display.activeWindow().value_or(0), *rightWindow);
+    QVERIFY2(display.waitUntilActive(*rightWindow), qPrintable(display.errorString()));
+    QVERIFY(!display.waitUntilActive(*leftWindow, 200ms));
+    QVERIFY2(display.errorString().contains(u"did not get the focus"),
+             qPrintable(display.errorString()));
 
     // The key must go to the window named, not to the one that has the focus.
     QVERIFY2(display.key(*leftWindow, QStringLiteral("Escape")), qPrintable(display.errorString()));

@@ -79,10 +79,10 @@ private slots:
 
         QVERIFY2(display().key(*config, "Tab space"), qPrintable(display().errorString()));
         QCOMPARE(openConfigure(*main), config);  // the same dialog, brought to the front
-        QCOMPARE(display().windowsTitled(ConfigTitle, program().processId())->size(), 1);
+        QCOMPARE(display().countWindowsTitled(ConfigTitle, program().processId()), 1);
 
         QVERIFY2(display().key(*config, "alt+x"), qPrintable(display().errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(display().windowsTitled(ConfigTitle)->isEmpty(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(display().countWindowsTitled(ConfigTitle), 0, 5000);
         QCOMPARE(settings(), SettingsBytes({200, 100}, 0, true));
         QVERIFY(program().isRunning());
 
@@ -99,7 +99,7 @@ private slots:
         QVERIFY2(config, qPrintable(errorString()));
         QVERIFY2(display().activate(*main), qPrintable(display().errorString()));
         QVERIFY2(display().key(*main, "alt+F4"), qPrintable(display().errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(display().windowsTitled(MainTitle)->isEmpty(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(display().countWindowsTitled(MainTitle), 0, 5000);
         QVERIFY(program().isRunning());
 
         QVERIFY2(display().activate(*config), qPrintable(display().errorString()));

@@ -128,7 +128,7 @@ private slots:
 
         // The form stays open with its entry; the flag reaches GBX.stg at Exit.
         QVERIFY(program().isRunning());
-        QCOMPARE(display().windowsTitled(FormTitle, program().processId())->size(), 1);
+        QCOMPARE(display().countWindowsTitled(FormTitle, program().processId()), 1);
         exitAndCheckContribFlag();
     }
 
@@ -145,12 +145,12 @@ private slots:
         QVERIFY2(display().key(*form, "alt+p"), qPrintable(display().errorString()));
 
         // The message box carries the program's title.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            display().windowsTitled(MainTitle, program().processId())->size() == 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(display().countWindowsTitled(MainTitle, program().processId()), 2,
+                                  10000);
         QVERIFY2(display().key("Return"), qPrintable(display().errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            display().windowsTitled(MainTitle, program().processId())->size() == 1, 10000);
-        QCOMPARE(display().windowsTitled(FormTitle, program().processId())->size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(display().countWindowsTitled(MainTitle, program().processId()), 1,
+                                  10000);
+        QCOMPARE(display().countWindowsTitled(FormTitle, program().processId()), 1);
         // The focus goes back to the form, where the user was, not to the main window.
         QTRY_COMPARE_WITH_TIMEOUT(display().activeWindow(), form, 5000);
         QCOMPARE(queue.queuedJobs().value_or(QStringList{"?"}), QStringList());
