@@ -11,7 +11,7 @@ namespace {
 // The secondary windows, each with the keys that open it: on the main window, or on the
 // About box once that is open. `again` opens it a second time, with the About box's focus
 // where the first opening left it.
-void AddSecondaryWindows()
+void addSecondaryWindows()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("fromAbout");
@@ -55,7 +55,7 @@ private slots:
         QVERIFY2(frameIsCentred(*about), qPrintable(errorString()));
     }
 
-    void secondaryWindowsCentreTheirFrame_data() { AddSecondaryWindows(); }
+    void secondaryWindowsCentreTheirFrame_data() { addSecondaryWindows(); }
     void secondaryWindowsCentreTheirFrame()
     {
         QFETCH(QString, title);
@@ -68,7 +68,7 @@ private slots:
 
     // The window manager offers to minimise every window; chosen again, the window comes
     // back in front with the focus.
-    void aMinimisedWindowComesBackWhenChosenAgain_data() { AddSecondaryWindows(); }
+    void aMinimisedWindowComesBackWhenChosenAgain_data() { addSecondaryWindows(); }
     void aMinimisedWindowComesBackWhenChosenAgain()
     {
         QFETCH(QString, title);

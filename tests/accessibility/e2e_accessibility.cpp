@@ -15,22 +15,22 @@ using namespace gbx::e2e;
 namespace {
 
 // Every object below `node` with the given role, in the order AT-SPI reports them.
-void Collect(const QJsonObject& node, const QString& role, QList<QJsonObject>* found)
+void collect(const QJsonObject& node, const QString& role, QList<QJsonObject>* found)
 {
     for (const QJsonValue child : node[QLatin1String("children")].toArray()) {
         const QJsonObject object = child.toObject();
         if (object[QLatin1String("role")].toString() == role)
             *found << object;
-        Collect(object, role, found);
+        collect(object, role, found);
     }
 }
 
-QStringList Names(const QList<QJsonObject>& objects, const char* field = "name")
+QStringList names(const QList<QJsonObject>& objects, const char* field = "name")
 {
-    QStringList names;
+    QStringList result;
     for (const QJsonObject& object : objects)
-        names << object[QLatin1String(field)].toString();
-    return names;
+        result << object[QLatin1String(field)].toString();
+    return result;
 }
 
 }  // namespace
@@ -138,10 +138,10 @@ void TestAccessibility::windowsAreAnnouncedByKind()
 void TestAccessibility::soundButtonsSayWhatTheyDo()
 {
     QList<QJsonObject> buttons;
-    Collect(window(MainTitle), QStringLiteral("push button"), &buttons);
-    QCOMPARE(Names(buttons), (QStringList{"Dynamite", "Hit", "Smash", "Machine Gun", "Punch",
+    collect(window(MainTitle), QStringLiteral("push button"), &buttons);
+    QCOMPARE(names(buttons), (QStringList{"Dynamite", "Hit", "Smash", "Machine Gun", "Punch",
                                           "Tickle", "Flush", "Shoot", "Zap", "Die"}));
-    const QStringList descriptions = Names(buttons, "description");
+    const QStringList descriptions = names(buttons, "description");
     QCOMPARE(descriptions.front(), QStringLiteral("Plays the dynamite sound"));
     for (qsizetype index = 0; index < buttons.size(); ++index) {
         const QString& description = descriptions[index];
@@ -153,18 +153,18 @@ void TestAccessibility::soundButtonsSayWhatTheyDo()
 void TestAccessibility::formBoxesCarryTheirCaptions()
 {
     QList<QJsonObject> boxes;
-    Collect(window(FormTitle), QStringLiteral("text"), &boxes);
+    collect(window(FormTitle), QStringLiteral("text"), &boxes);
     const QStringList captions{"Your Name",   "Address", "Address",
                                "City",        "State",   "Country",
                                "Postal Code", "Email",   "Contribution Amount (US$)"};
-    QCOMPARE(Names(boxes), captions);
+    QCOMPARE(names(boxes), captions);
     for (qsizetype index = 0; index < boxes.size(); ++index) {
         const QJsonArray labels = boxes[index][QLatin1String("labelledBy")].toArray();
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels[0].toString(), captions[index] + u':');
     }
     // The two address lines tell themselves apart.
-    const QStringList descriptions = Names(boxes, "description");
+    const QStringList descriptions = names(boxes, "description");
     QVERIFY(!descriptions[1].isEmpty());
     QVERIFY(descriptions[1] != descriptions[2]);
 }

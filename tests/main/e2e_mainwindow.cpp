@@ -9,7 +9,7 @@ using namespace gbx::e2e;
 
 namespace {
 
-QByteArray SettingsBytes(QPoint frame, int contrib, bool worry)
+QByteArray settingsBytes(QPoint frame, int contrib, bool worry)
 {
     return QByteArray::number(frame.y() * TwipsPerPixel) + "\r\n" +
            QByteArray::number(frame.x() * TwipsPerPixel) + "\r\n" + QByteArray::number(contrib) +
@@ -36,7 +36,7 @@ private slots:
 
         QVERIFY2(display().key(*main, "alt+x"), qPrintable(display().errorString()));
         QCOMPARE(program().waitForExit(), 0);
-        QCOMPARE(settings(), SettingsBytes({200, 100}, 0, true));
+        QCOMPARE(settings(), settingsBytes({200, 100}, 0, true));
     }
 
     void exitEndsEveryWindowAndDropsAnUnappliedTick()
@@ -51,7 +51,7 @@ private slots:
 
         QVERIFY2(display().key(*main, "alt+x"), qPrintable(display().errorString()));
         QCOMPARE(program().waitForExit(), 0);
-        QCOMPARE(settings(), SettingsBytes({200, 100}, 1, false));
+        QCOMPARE(settings(), settingsBytes({200, 100}, 1, false));
     }
 
     void closingThroughTheFrameSavesNothing()
@@ -83,7 +83,7 @@ private slots:
 
         QVERIFY2(display().key(*config, "alt+x"), qPrintable(display().errorString()));
         QTRY_COMPARE_WITH_TIMEOUT(display().countWindowsTitled(ConfigTitle), 0, 5000);
-        QCOMPARE(settings(), SettingsBytes({200, 100}, 0, true));
+        QCOMPARE(settings(), settingsBytes({200, 100}, 0, true));
         QVERIFY(program().isRunning());
 
         QVERIFY2(display().key(*main, "alt+x"), qPrintable(display().errorString()));
@@ -105,7 +105,7 @@ private slots:
         QVERIFY2(display().activate(*config), qPrintable(display().errorString()));
         QVERIFY2(display().key(*config, "alt+x"), qPrintable(display().errorString()));
         QCOMPARE(program().waitForExit(), 0);  // its last window closed
-        QCOMPARE(settings(), SettingsBytes({200, 100}, 0, false));
+        QCOMPARE(settings(), settingsBytes({200, 100}, 0, false));
     }
 
     void aSaveThatFailsIsToldAndExitStillEnds()

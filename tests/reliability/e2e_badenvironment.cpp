@@ -16,7 +16,7 @@ namespace {
 
 const QByteArray Settings = "1500\r\n3000\r\n0\r\n1\r\n";
 
-QStringList Entries(const QString& path)
+QStringList entries(const QString& path)
 {
     return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
@@ -80,7 +80,7 @@ private slots:
             QVERIFY2(session().exitThroughFailedSave(*main), qPrintable(session().errorString()));
         QCOMPARE(program().waitForExit(), 0);
         QCOMPARE(settings(), saved);
-        QCOMPARE(Entries(m_work), QStringList{QStringLiteral("GBX.stg")});
+        QCOMPARE(entries(m_work), QStringList{QStringLiteral("GBX.stg")});
     }
 
     void settingsFileThatIsADirectoryIsLeftAlone()
@@ -96,7 +96,7 @@ private slots:
         QVERIFY2(session().exitThroughFailedSave(*main), qPrintable(session().errorString()));
         QCOMPARE(program().waitForExit(), 0);
         QVERIFY(QFileInfo(QDir(m_work).filePath(QStringLiteral("GBX.stg"))).isDir());
-        QCOMPARE(Entries(QDir(m_work).filePath(QStringLiteral("GBX.stg"))),
+        QCOMPARE(entries(QDir(m_work).filePath(QStringLiteral("GBX.stg"))),
                  QStringList{QStringLiteral("keep")});
         QVERIFY(inside.open(QIODevice::ReadOnly));
         QCOMPARE(inside.readAll(), Settings);

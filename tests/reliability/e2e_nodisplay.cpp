@@ -13,7 +13,7 @@ namespace {
 const QByteArray Settings = "1500\r\n3000\r\n0\r\n1\r\n";
 
 // A display number no X server on this machine answers on.
-QString UnusedDisplay()
+QString unusedDisplay()
 {
     for (int number = 500;; ++number) {
         if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
@@ -37,7 +37,7 @@ private slots:
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("wayland");
         QTest::addColumn<QString>("message");
-        const QString x11 = UnusedDisplay();
+        const QString x11 = unusedDisplay();
         const QString wayland = QStringLiteral("wayland-gbx-nobody");
         QTest::newRow("no display at all")
             << QString() << QString() << "no display to open windows on (DISPLAY is not set)";

@@ -10,54 +10,54 @@ using namespace gbx::e2e;
 
 namespace {
 
-bool IsDark(QRgb pixel)
+bool isDark(QRgb pixel)
 {
     return qGray(pixel) < 128;
 }
 
-bool IsPaper(QRgb pixel)
+bool isPaper(QRgb pixel)
 {
     return qGray(pixel) > 245;
 }
 
 // The smallest rectangle holding every pixel that is not white.
-QRect InkBounds(const QImage& image)
+QRect inkBounds(const QImage& image)
 {
     QRect bounds;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (!IsPaper(image.pixel(x, y)))
+            if (!isPaper(image.pixel(x, y)))
                 bounds |= QRect(x, y, 1, 1);
         }
     }
     return bounds;
 }
 
-int DarkPixels(const QImage& image, QRect area)
+int darkPixels(const QImage& image, QRect area)
 {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x)
-            count += image.valid(x, y) && IsDark(image.pixel(x, y));
+            count += image.valid(x, y) && isDark(image.pixel(x, y));
     }
     return count;
 }
 
 // Where the two pictures differ.
-QRect Changed(const QImage& before, const QImage& after)
+QRect changedArea(const QImage& before, const QImage& after)
 {
-    QRect changed;
+    QRect result;
     for (int y = 0; y < std::min(before.height(), after.height()); ++y) {
         for (int x = 0; x < std::min(before.width(), after.width()); ++x) {
             if (qAbs(qGray(before.pixel(x, y)) - qGray(after.pixel(x, y))) > 64)
-                changed |= QRect(x, y, 1, 1);
+                result |= QRect(x, y, 1, 1);
         }
     }
-    return changed;
+    return result;
 }
 
 // Mean difference in grey between two pictures of one size, 0 to 255.
-double MeanDifference(const QImage& a, const QImage& b)
+double meanDifference(const QImage& a, const QImage& b)
 {
     double total = 0;
     for (int y = 0; y < a.height(); ++y) {
@@ -91,8 +91,8 @@ private slots:
         const auto typedShot = grabClient(*form);
         QVERIFY2(typedShot, qPrintable(errorString()));
         const QImage typed = *typedShot;
-        const QRect entry = Changed(empty, typed);
-        QVERIFY2(entry.width() > 20 && DarkPixels(typed, entry) > 50,
+        const QRect entry = changedArea(empty, typed);
+        QVERIFY2(entry.width() > 20 && darkPixels(typed, entry) > 50,
                  "the typed entry does not show on the screen");
 
         QVERIFY2(display().key(*form, "alt+p"), qPrintable(display().errorString()));
@@ -105,22 +105,22 @@ private slots:
         QVERIFY(!page.isNull());
 
         // The page shows the window as the screen does, scaled to fit.
-        const QRect onScreen = InkBounds(typed);
-        const QRect onPage = InkBounds(page);
+        const QRect onScreen = inkBounds(typed);
+        const QRect onPage = inkBounds(page);
         QVERIFY2(onPage.width() > page.width() / 2, "the form does not fill the page's width");
         const double scale = double(onPage.width()) / onScreen.width();
         QVERIFY2(qAbs(onPage.height() - onScreen.height() * scale) < 4, "proportions changed");
         const QImage screenScaled = typed.copy(onScreen).scaled(
             onPage.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const double difference = MeanDifference(screenScaled, page.copy(onPage));
+        const double difference = meanDifference(screenScaled, page.copy(onPage));
         qInfo("mean grey difference between screen and page: %.1f", difference);
         QVERIFY2(difference < 20, "the page does not look like the window");
 
         // The typed entry is on the page where the screen shows it.
         const QRect entryOnPage(onPage.topLeft() + (entry.topLeft() - onScreen.topLeft()) * scale,
                                 entry.size() * scale);
-        const int expected = int(DarkPixels(typed, entry) * scale * scale);
-        const int found = DarkPixels(page, entryOnPage.adjusted(-2, -2, 2, 2));
+        const int expected = int(darkPixels(typed, entry) * scale * scale);
+        const int found = darkPixels(page, entryOnPage.adjusted(-2, -2, 2, 2));
         QVERIFY2(found > expected / 3,
                  qPrintable(QStringLiteral("%1 dark pixels where about %2 were expected")
                                 .arg(found)
