@@ -5,7 +5,7 @@
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=$(cd "${GBX_BUILD_DIR:-$here/../build}" && pwd)
 tools=$build/bench-tools
-services=$here/../tests/support/gbx-services
+services=$here/../tests/e2e/gbx-services
 work=$(mktemp -d)
 environment=()
 

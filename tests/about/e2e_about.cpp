@@ -1,27 +1,17 @@
 // The About box and the windows it opens, on a real display with a window
 // manager: one of each, and each lives on its own.
-#include "Session.h"
+#include "E2ETestBase.h"
 
 #include <QTest>
-
-#include <memory>
 
 using namespace gbx::e2e;
 
 namespace {
 
-const QString AboutTitle = QStringLiteral("About Grudgebox Jr.");
-const QString LicenseTitle = QStringLiteral("Grudgebox License Agreement");
-const QString FormTitle = QStringLiteral("Quillmarsh Labs");
-const QString ConfigTitle = QStringLiteral("Grudgebox Jr. Configuration");
-
-// The private display is 1280 x 1024.
-constexpr QPointF ScreenCentre(640, 512);
-
 // The secondary windows, each with the keys that open it: on the main window, or on the
 // About box once that is open. `again` opens it a second time, with the About box's focus
 // where the first opening left it.
-void AddSecondaryWindows()
+void addSecondaryWindows()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("fromAbout");
@@ -41,70 +31,65 @@ void AddSecondaryWindows()
 
 }  // namespace
 
-class TestAboutEndToEnd : public QObject {
+class TestAboutEndToEnd : public E2ETestBase {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
-    {
-        QVERIFY2(m_services.load({Service::X11}), qPrintable(m_services.errorString()));
-    }
+public:
+    TestAboutEndToEnd() : E2ETestBase({Service::X11}) {}
 
+private slots:
     void init()
     {
-        m_session = std::make_unique<Session>(m_services);
-        const auto main = m_session->startMain();
-        QVERIFY2(main, qPrintable(m_session->errorString()));
+        GBX_E2E_BASE(init);
+        const auto main = startAndWaitForMain();
+        QVERIFY2(main, qPrintable(errorString()));
         m_main = *main;
-    }
-
-    void cleanup()
-    {
-        if (QTest::currentTestFailed())
-            qWarning("%s", qPrintable(m_session->describe()));
-        m_session.reset();
     }
 
     void aboutTwiceKeepsOneBoxCentred()
     {
-        const WindowId about = openAbout();
+        const auto about = openAbout();
+        QVERIFY2(about, qPrintable(errorString()));
         QCOMPARE(openAbout(), about);
         QCOMPARE(count(AboutTitle), 1);
-        QVERIFY(frameIsCentred(about));
+        QVERIFY2(frameIsCentred(*about), qPrintable(errorString()));
     }
 
-    void secondaryWindowsCentreTheirFrame_data() { AddSecondaryWindows(); }
+    void secondaryWindowsCentreTheirFrame_data() { addSecondaryWindows(); }
     void secondaryWindowsCentreTheirFrame()
     {
         QFETCH(QString, title);
         QFETCH(bool, fromAbout);
         QFETCH(QString, keys);
-        const WindowId window = open(title, fromAbout, keys);
-        QVERIFY2(window, qPrintable(program().errorString()));
-        QVERIFY(frameIsCentred(window));
+        const auto window = open(title, fromAbout, keys);
+        QVERIFY2(window, qPrintable(errorString()));
+        QVERIFY2(frameIsCentred(*window), qPrintable(errorString()));
     }
 
     // The window manager offers to minimise every window; chosen again, the window comes
     // back in front with the focus.
-    void aMinimisedWindowComesBackWhenChosenAgain_data() { AddSecondaryWindows(); }
+    void aMinimisedWindowComesBackWhenChosenAgain_data() { addSecondaryWindows(); }
     void aMinimisedWindowComesBackWhenChosenAgain()
     {
         QFETCH(QString, title);
         QFETCH(bool, fromAbout);
         QFETCH(QString, keys);
         QFETCH(QString, again);
-        const WindowId window = open(title, fromAbout, keys);
-        QVERIFY2(window, qPrintable(program().errorString()));
+        const auto window = open(title, fromAbout, keys);
+        QVERIFY2(window, qPrintable(errorString()));
         QString error;
-        QVERIFY2(runTool("xdotool", {"windowminimize", "--sync", QString::number(window)},
-                         m_session->environment(), 5s, &error),
+        QVERIFY2(runTool("xdotool", {"windowminimize", "--sync", QString::number(*window)},
+                         session().environment(), 5s, &error),
                  qPrintable(error));
         QTRY_COMPARE_WITH_TIMEOUT(count(title), 0, 5000);
 
-        QVERIFY(desktop().key(fromAbout ? m_about : m_main, again));
+        QVERIFY2(display().key(fromAbout ? m_about : m_main, again),
+                 qPrintable(display().errorString()));
         QTRY_COMPARE_WITH_TIMEOUT(count(title), 1, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(desktop().activeWindow(), std::optional(window), 5000);
-        QVERIFY(frameIsCentred(window));
+        QTRY_COMPARE_WITH_TIMEOUT(display().activeWindow(), window, 5000);
+        // The window manager draws the frame growing back from its caption bar for a moment
+        // after giving it the focus; where it ends up is what counts.
+        QTRY_VERIFY2_WITH_TIMEOUT(frameIsCentred(*window), qPrintable(errorString()), 5000);
     }
 
     // Closing a window or a message opened from the About box gives the focus back to the
@@ -127,96 +112,103 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, keys);
         QFETCH(QString, close);
-        const WindowId about = openAbout();
+        const auto about = openAbout();
+        QVERIFY2(about, qPrintable(errorString()));
         const int before = count(title);
-        QVERIFY(desktop().key(about, keys));
+        QVERIFY2(display().key(*about, keys), qPrintable(display().errorString()));
         QTRY_COMPARE_WITH_TIMEOUT(count(title), before + 1, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(desktop().activeWindow() != std::optional(about), 5000);
-        QVERIFY(desktop().key(close));  // to whatever has the focus: what just opened
+        QTRY_VERIFY_WITH_TIMEOUT(display().activeWindow() != about, 5000);
+        // to whatever has the focus: what just opened
+        QVERIFY2(display().key(close), qPrintable(display().errorString()));
         QTRY_COMPARE_WITH_TIMEOUT(count(title), before, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(desktop().activeWindow(), std::optional(about), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(display().activeWindow(), about, 5000);
         QTest::qWait(300);  // and it stays there
-        QCOMPARE(desktop().activeWindow(), std::optional(about));
+        QCOMPARE(display().activeWindow(), about);
     }
 
     void oneOfEachWindowAndEachOutlivesTheAboutBox()
     {
-        const WindowId about = openAbout();
-        QVERIFY(desktop().key(about, "alt+c"));
-        QVERIFY(program().waitForWindow(FormTitle));
+        const auto about = openAbout();
+        QVERIFY2(about, qPrintable(errorString()));
+        QVERIFY2(display().key(*about, "alt+c"), qPrintable(display().errorString()));
+        QVERIFY2(program().waitForWindow(FormTitle), qPrintable(program().errorString()));
         // The license button has no access key. From OK, where the box opened
         // with the focus: System Info, Contribution Form, License.
-        QVERIFY(desktop().key(about, "Tab Tab Tab space"));
-        QVERIFY(program().waitForWindow(LicenseTitle));
+        QVERIFY2(display().key(*about, "Tab Tab Tab space"), qPrintable(display().errorString()));
+        QVERIFY2(program().waitForWindow(LicenseTitle), qPrintable(program().errorString()));
 
         // Both again: each window comes to the front, no second one opens.
-        QVERIFY(desktop().key(about, "alt+c"));
-        QVERIFY(desktop().key(about, "space"));
+        QVERIFY2(display().key(*about, "alt+c"), qPrintable(display().errorString()));
+        QVERIFY2(display().key(*about, "space"), qPrintable(display().errorString()));
         QTest::qWait(300);
         QCOMPARE(count(FormTitle), 1);
         QCOMPARE(count(LicenseTitle), 1);
 
-        QVERIFY(desktop().key(about, "alt+o"));
+        QVERIFY2(display().key(*about, "alt+o"), qPrintable(display().errorString()));
         QTRY_COMPARE_WITH_TIMEOUT(count(AboutTitle), 0, 5000);
         QCOMPARE(count(FormTitle), 1);
         QCOMPARE(count(LicenseTitle), 1);
 
-        const WindowId license = program().waitForWindow(LicenseTitle).value_or(0);
-        QVERIFY(desktop().key(license, "Escape"));  // does nothing
+        const auto license = program().waitForWindow(LicenseTitle);
+        QVERIFY2(license, qPrintable(program().errorString()));
+        // does nothing
+        QVERIFY2(display().key(*license, "Escape"), qPrintable(display().errorString()));
         QTest::qWait(200);
         QCOMPARE(count(LicenseTitle), 1);
-        QVERIFY(desktop().key(license, "alt+o"));
+        QVERIFY2(display().key(*license, "alt+o"), qPrintable(display().errorString()));
         QTRY_COMPARE_WITH_TIMEOUT(count(LicenseTitle), 0, 5000);
         QCOMPARE(count(FormTitle), 1);
         QVERIFY(program().isRunning());
     }
 
 private:
-    WindowId openAbout()
+    [[nodiscard]] std::optional<WindowId> openAbout()
     {
-        desktop().key(m_main, "alt+a");
-        m_about = program().waitForWindow(AboutTitle).value_or(0);
-        return m_about;
+        if (!display().key(m_main, "alt+a")) {
+            setErrorString(display().errorString());
+            return std::nullopt;
+        }
+        const auto about = program().waitForWindow(AboutTitle);
+        if (!about) {
+            setErrorString(program().errorString());
+            return std::nullopt;
+        }
+        m_about = *about;
+        return about;
     }
 
-    WindowId open(const QString& title, bool fromAbout, const QString& keys)
+    [[nodiscard]] std::optional<WindowId> open(const QString& title, bool fromAbout,
+                                               const QString& keys)
     {
         if (fromAbout && !openAbout())
-            return 0;
-        desktop().key(fromAbout ? m_about : m_main, keys);
-        return program().waitForWindow(title).value_or(0);
+            return std::nullopt;
+        if (!display().key(fromAbout ? m_about : m_main, keys)) {
+            setErrorString(display().errorString());
+            return std::nullopt;
+        }
+        const auto window = program().waitForWindow(title);
+        if (!window)
+            setErrorString(program().errorString());
+        return window;
     }
 
     // Within 2 px of the screen's centre, the window manager's frame included.
-    bool frameIsCentred(WindowId window)
+    [[nodiscard]] bool frameIsCentred(WindowId window)
     {
-        const auto frame = desktop().frameGeometry(window);
+        const auto frame = display().frameGeometry(window);
         if (!frame) {
-            qWarning("%s", qPrintable(desktop().errorString()));
+            setErrorString(display().errorString());
             return false;
         }
-        const QPointF centre = QRectF(*frame).center();
-        const bool centred =
-            qAbs(centre.x() - ScreenCentre.x()) <= 2 && qAbs(centre.y() - ScreenCentre.y()) <= 2;
-        if (!centred)
-            qWarning("frame %d,%d %dx%d: centre %.1f,%.1f", frame->x(), frame->y(), frame->width(),
-                     frame->height(), centre.x(), centre.y());
-        return centred;
+        setErrorString(describeFrame(*frame));
+        return isCentredOnScreen(*frame);
     }
 
     int count(const QString& title)
     {
-        return int(desktop()
-                       .windowsTitled(title, program().processId())
-                       .value_or(QList<WindowId>{})
-                       .size());
+        return display().countWindowsTitled(title, program().processId());
     }
 
-    Desktop& desktop() { return m_session->desktop(); }
-    ProgramUnderTest& program() { return m_session->program(); }
-
-    Services m_services;
-    std::unique_ptr<Session> m_session;
     WindowId m_main = 0;
     WindowId m_about = 0;
 };

@@ -1,47 +1,46 @@
 // The program as a screen reader meets it: through AT-SPI on a private session bus, with every
 // window open. Windows are announced by their kind, the sound buttons say what they do, and
 // the contribution form's boxes carry their captions and read in the order they are seen.
-#include "E2E.h"
-#include "Session.h"
+#include "E2ETestBase.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
-
-#include <memory>
 
 using namespace gbx::e2e;
 
 namespace {
 
-const QString ContribTitle = QStringLiteral("Quillmarsh Labs");
-
 // Every object below `node` with the given role, in the order AT-SPI reports them.
-void Collect(const QJsonObject& node, const QString& role, QList<QJsonObject>* found)
+void collect(const QJsonObject& node, const QString& role, QList<QJsonObject>* found)
 {
     for (const QJsonValue child : node[QLatin1String("children")].toArray()) {
         const QJsonObject object = child.toObject();
         if (object[QLatin1String("role")].toString() == role)
             *found << object;
-        Collect(object, role, found);
+        collect(object, role, found);
     }
 }
 
-QStringList Names(const QList<QJsonObject>& objects, const char* field = "name")
+QStringList names(const QList<QJsonObject>& objects, const char* field = "name")
 {
-    QStringList names;
+    QStringList result;
     for (const QJsonObject& object : objects)
-        names << object[QLatin1String(field)].toString();
-    return names;
+        result << object[QLatin1String(field)].toString();
+    return result;
 }
 
 }  // namespace
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public E2ETestBase {
     Q_OBJECT
+
+public:
+    // One run of the program, with every window open, is read once.
+    TestAccessibility() : E2ETestBase({Service::X11}, SessionScope::TestCase) {}
 
 private slots:
     void initTestCase();
@@ -53,46 +52,38 @@ private slots:
 
 private:
     QJsonObject window(const QString& title) const;
-    QString describeProgram() const;
 
-    Services m_services;
-    QTemporaryDir m_dir;
-    QProcessEnvironment m_environment;
     QProcess m_bus;
-    std::unique_ptr<ProgramUnderTest> m_program;
     std::optional<WindowId> m_main;
     QJsonObject m_tree;
 };
 
 void TestAccessibility::initTestCase()
 {
-    QVERIFY2(m_services.load({Service::X11}), qPrintable(m_services.errorString()));
-    m_environment = m_services.environment(m_dir.filePath(QStringLiteral("home")));
+    GBX_E2E_BASE(initTestCase);
+    const QProcessEnvironment environment = session().environment();
 
     // A private session bus where the harness says the session's bus is; the accessibility
     // bus and its registry start on demand from it and end with it.
-    const QString address = m_environment.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    m_bus.setProcessEnvironment(m_environment);
+    const QString address = environment.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    m_bus.setProcessEnvironment(environment);
     m_bus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_bus.start(QStringLiteral("dbus-daemon"),
                 {"--session", "--nofork", "--print-address=1", "--address=" + address});
     QVERIFY2(m_bus.waitForReadyRead(10000), qPrintable(m_bus.errorString()));
 
     // Screen readers announce themselves through the bus; the program is told directly.
-    QProcessEnvironment programEnvironment = m_environment;
+    QProcessEnvironment programEnvironment = environment;
     programEnvironment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"),
                               QStringLiteral("1"));
-    m_program = std::make_unique<ProgramUnderTest>(programEnvironment);
-    const QString work = m_dir.filePath(QStringLiteral("work"));
-    QVERIFY(QDir().mkpath(work));
-    QVERIFY2(m_program->start({}, work), qPrintable(m_program->errorString()));
-    m_main = m_program->waitForWindow(MainTitle);
-    QVERIFY2(m_main, qPrintable(m_program->errorString()));
+    program().setEnvironment(programEnvironment);
+    m_main = startAndWaitForMain();
+    QVERIFY2(m_main, qPrintable(errorString()));
 
     // Every window open, each opened as a screen reader user would: through its control's
     // AT-SPI action.
     QProcess reader;
-    reader.setProcessEnvironment(m_environment);
+    reader.setProcessEnvironment(environment);
     reader.start(QStringLiteral("/usr/bin/python3"),
                  {QDir(qEnvironmentVariable("GBX_SOURCE_DIR"))
                       .filePath(QStringLiteral("tests/accessibility/atspi-tree")),
@@ -101,7 +92,7 @@ void TestAccessibility::initTestCase()
     QVERIFY2(reader.waitForFinished(60000), qPrintable(reader.errorString()));
     const QByteArray errors = reader.readAllStandardError();
     QVERIFY2(reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0,
-             qPrintable(QString::fromUtf8(errors) + describeProgram()));
+             qPrintable(QString::fromUtf8(errors) + u'\n' + session().describe()));
     QJsonParseError error;
     m_tree = QJsonDocument::fromJson(reader.readAllStandardOutput(), &error).object();
     QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
@@ -110,10 +101,11 @@ void TestAccessibility::initTestCase()
 
 void TestAccessibility::cleanupTestCase()
 {
+    const auto end = qScopeGuard([this] { E2ETestBase::cleanupTestCase(); });
     if (m_main) {
-        Desktop desktop(m_environment);
-        QVERIFY(desktop.key(*m_main, QStringLiteral("alt+x")));
-        QCOMPARE(m_program->waitForExit(), 0);
+        QVERIFY2(display().key(*m_main, QStringLiteral("alt+x")),
+                 qPrintable(display().errorString()));
+        QCOMPARE(program().waitForExit(), 0);
     }
     m_bus.terminate();
     QVERIFY(m_bus.waitForFinished(10000));
@@ -126,11 +118,6 @@ QJsonObject TestAccessibility::window(const QString& title) const
             return child.toObject();
     }
     return {};
-}
-
-QString TestAccessibility::describeProgram() const
-{
-    return QStringLiteral("\nprogram's standard error:\n") + m_program->standardError();
 }
 
 // A plain widget reaches AT-SPI as a "filler"; a screen reader then never says that a
@@ -151,10 +138,10 @@ void TestAccessibility::windowsAreAnnouncedByKind()
 void TestAccessibility::soundButtonsSayWhatTheyDo()
 {
     QList<QJsonObject> buttons;
-    Collect(window(MainTitle), QStringLiteral("push button"), &buttons);
-    QCOMPARE(Names(buttons), (QStringList{"Dynamite", "Hit", "Smash", "Machine Gun", "Punch",
+    collect(window(MainTitle), QStringLiteral("push button"), &buttons);
+    QCOMPARE(names(buttons), (QStringList{"Dynamite", "Hit", "Smash", "Machine Gun", "Punch",
                                           "Tickle", "Flush", "Shoot", "Zap", "Die"}));
-    const QStringList descriptions = Names(buttons, "description");
+    const QStringList descriptions = names(buttons, "description");
     QCOMPARE(descriptions.front(), QStringLiteral("Plays the dynamite sound"));
     for (qsizetype index = 0; index < buttons.size(); ++index) {
         const QString& description = descriptions[index];
@@ -166,18 +153,18 @@ void TestAccessibility::soundButtonsSayWhatTheyDo()
 void TestAccessibility::formBoxesCarryTheirCaptions()
 {
     QList<QJsonObject> boxes;
-    Collect(window(ContribTitle), QStringLiteral("text"), &boxes);
+    collect(window(FormTitle), QStringLiteral("text"), &boxes);
     const QStringList captions{"Your Name",   "Address", "Address",
                                "City",        "State",   "Country",
                                "Postal Code", "Email",   "Contribution Amount (US$)"};
-    QCOMPARE(Names(boxes), captions);
+    QCOMPARE(names(boxes), captions);
     for (qsizetype index = 0; index < boxes.size(); ++index) {
         const QJsonArray labels = boxes[index][QLatin1String("labelledBy")].toArray();
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels[0].toString(), captions[index] + u':');
     }
     // The two address lines tell themselves apart.
-    const QStringList descriptions = Names(boxes, "description");
+    const QStringList descriptions = names(boxes, "description");
     QVERIFY(!descriptions[1].isEmpty());
     QVERIFY(descriptions[1] != descriptions[2]);
 }
@@ -187,7 +174,7 @@ void TestAccessibility::formBoxesCarryTheirCaptions()
 void TestAccessibility::formReadsInVisualOrder()
 {
     QStringList read;
-    for (const QJsonValue child : window(ContribTitle)[QLatin1String("children")].toArray()) {
+    for (const QJsonValue child : window(FormTitle)[QLatin1String("children")].toArray()) {
         const QString role = child[QLatin1String("role")].toString();
         if (role == u"label" || role == u"text")
             read << child[QLatin1String("name")].toString();

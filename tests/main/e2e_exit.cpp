@@ -1,7 +1,6 @@
 // Exit ends the real program at once, whatever the sound server does: gone, idle,
 // just played, or stopped (SIGSTOP) while the device is open or being opened.
-#include "E2E.h"
-#include "Session.h"
+#include "E2ETestBase.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,14 +24,16 @@ enum class Server { Running, StoppedBeforeTheClick, StoppedWhilePlaying, Stopped
 
 Q_DECLARE_METATYPE(Server)
 
-class TestExitEndToEnd : public QObject {
+class TestExitEndToEnd : public E2ETestBase {
     Q_OBJECT
+
+public:
+    TestExitEndToEnd() : E2ETestBase({Service::X11, Service::Pulse}) {}
 
 private slots:
     void initTestCase()
     {
-        QVERIFY2(m_services.load({Service::X11, Service::Pulse}),
-                 qPrintable(m_services.errorString()));
+        GBX_E2E_BASE(initTestCase);
         // gbx-services records "PID STARTTIME" of the server it started.
         QFile pidFile(qEnvironmentVariable("GBX_SERVICES_DIR") +
                       QStringLiteral("/pulse/pulseaudio.pid"));
@@ -65,18 +66,17 @@ private slots:
         QFETCH(bool, click);
         QFETCH(QString, keys);
         QFETCH(bool, saved);
-        Session session(m_services);
-        const auto main = session.startMain();
-        QVERIFY2(main, qPrintable(session.errorString()));
+        const auto main = startAndWaitForMain();
+        QVERIFY2(main, qPrintable(errorString()));
         QTest::qWait(1000);  // the sounds are ready
         const auto resume = qScopeGuard([this] { ::kill(m_server, SIGCONT); });
 
         if (server == Server::StoppedBeforeTheClick)
             QCOMPARE(::kill(m_server, SIGSTOP), 0);
         if (click) {
-            const auto button = session.buttonCentre(*main, Dynamite);
-            QVERIFY2(button && session.desktop().clickAt(*button),
-                     qPrintable(session.desktop().errorString()));
+            const auto button = session().buttonCentre(*main, Dynamite);
+            QVERIFY2(button, qPrintable(session().errorString()));
+            QVERIFY2(display().clickAt(*button), qPrintable(display().errorString()));
         }
         if (server == Server::StoppedWhilePlaying) {
             QTest::qWait(300);
@@ -90,17 +90,17 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         // Through the window manager, which takes Alt+F4 for itself.
-        QVERIFY2(session.desktop().activate(*main) && session.desktop().key(keys),
-                 qPrintable(session.desktop().errorString()));
-        const std::optional<int> code = session.program().waitForExit(ExitBound);
-        QVERIFY2(code == 0, qPrintable(QStringLiteral("after %1 ms: %2")
-                                           .arg(timer.elapsed())
-                                           .arg(session.describe())));
-        QCOMPARE(session.settings() != "<missing>", saved);
+        QVERIFY2(display().activate(*main) && display().key(keys),
+                 qPrintable(display().errorString()));
+        const std::optional<int> code = program().waitForExit(ExitBound);
+        QVERIFY2(
+            code == 0,
+            qPrintable(
+                QStringLiteral("after %1 ms: %2").arg(timer.elapsed()).arg(session().describe())));
+        QCOMPARE(settings() != "<missing>", saved);
     }
 
 private:
-    Services m_services;
     pid_t m_server = 0;
 };
 

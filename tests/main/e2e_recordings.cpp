@@ -1,13 +1,14 @@
 // The real program with its real sound files on a private sound server: what reaches the
 // sink when a button is clicked is that button's file, sample for sample up to the volume,
 // with nothing added above 11 kHz (no images of a rate conversion, no clicks).
-#include "Session.h"
+#include "E2ETestBase.h"
+#include "Sound.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <numbers>
 #include <numeric>
 #include <span>
@@ -180,36 +181,35 @@ Comparison compare(Samples recording, qsizetype lag, Samples file, int rate)
 
 }  // namespace
 
-class TestRecordingsEndToEnd : public QObject {
+class TestRecordingsEndToEnd : public E2ETestBase {
     Q_OBJECT
+
+public:
+    // One run of the program plays every button.
+    TestRecordingsEndToEnd() : E2ETestBase({Service::X11, Service::Pulse}, SessionScope::TestCase)
+    {
+    }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY2(m_services.load({Service::X11, Service::Pulse}),
-                 qPrintable(m_services.errorString()));
-        m_session = std::make_unique<Session>(m_services);
+        GBX_E2E_BASE(initTestCase);
         // Worry sounds off: moving from button to button must not play anything else.
-        QVERIFY(m_session->writeSettings("1500\r\n3000\r\n0\r\n0\r\n"));
-        QVERIFY2(m_session->desktop().mouseMove({1200, 950}),
-                 qPrintable(m_session->desktop().errorString()));
-        const auto main = m_session->startMain();
-        QVERIFY2(main, qPrintable(m_session->errorString()));
+        QVERIFY2(writeSettings("1500\r\n3000\r\n0\r\n0\r\n"), qPrintable(errorString()));
+        QVERIFY2(display().mouseMove({1200, 950}), qPrintable(display().errorString()));
+        const auto main = startAndWaitForMain();
+        QVERIFY2(main, qPrintable(errorString()));
         m_main = *main;
     }
 
     void cleanupTestCase()
     {
-        if (!m_session || !m_session->program().isRunning())
+        const auto end = qScopeGuard([this] { E2ETestBase::cleanupTestCase(); });
+        if (!program().isRunning())
             return;
-        QVERIFY(m_session->desktop().key(m_main, QStringLiteral("alt+x")));
-        QCOMPARE(m_session->program().waitForExit(), 0);
-    }
-
-    void cleanup()
-    {
-        if (QTest::currentTestFailed())
-            qWarning("%s", qPrintable(m_session->describe()));
+        QVERIFY2(display().key(m_main, QStringLiteral("alt+x")),
+                 qPrintable(display().errorString()));
+        QCOMPARE(program().waitForExit(), 0);
     }
 
     void eachButtonPlaysItsFileUnchanged_data()
@@ -231,10 +231,10 @@ private slots:
         QFETCH(int, button);
         QFETCH(int, file);
         const auto sound = loadFile(file);
-        QVERIFY(sound);
+        QVERIFY2(sound, qPrintable(errorString()));
         for (int attempt = 1;; ++attempt) {
             const auto heard = recordClick(button, sound->duration());
-            QVERIFY(heard);
+            QVERIFY2(heard, qPrintable(errorString()));
             QCOMPARE(sound->sampleRate(), heard->sampleRate());  // else the player converts
             const Samples recording = heard->samples();
             const Samples expected = sound->samples();
@@ -257,11 +257,12 @@ private slots:
     void hitPlaysTheWhackThenTheWholeCry()
     {
         const auto whack = loadFile(6);
+        QVERIFY2(whack, qPrintable(errorString()));
         const auto cry = loadFile(8);
-        QVERIFY(whack && cry);
+        QVERIFY2(cry, qPrintable(errorString()));
         for (int attempt = 1;; ++attempt) {
             const auto heard = recordClick(1, 0.2 + cry->duration());
-            QVERIFY(heard);
+            QVERIFY2(heard, qPrintable(errorString()));
             QCOMPARE(whack->sampleRate(), heard->sampleRate());
             QCOMPARE(cry->sampleRate(), heard->sampleRate());
             const Samples recording = heard->samples();
@@ -292,41 +293,42 @@ private slots:
     }
 
 private:
-    std::optional<Recording> loadFile(int number) const
+    [[nodiscard]] std::optional<Recording> loadFile(int number)
     {
         QString error;
         auto file = Recording::load(qEnvironmentVariable("GBX_SOURCE_DIR") +
                                         QStringLiteral("/assets/sounds/gbx%1.010").arg(number),
                                     &error);
         if (!file)
-            qWarning("%s", qPrintable(error));
+            setErrorString(error);
         return file;
     }
 
     // Clicks the button with the sink recording, until the sound has had `seconds` to play.
-    std::optional<Recording> recordClick(int button, double seconds)
+    [[nodiscard]] std::optional<Recording> recordClick(int button, double seconds)
     {
-        const QString path = m_session->filePath(QStringLiteral("sink-%1.wav").arg(button));
-        SinkRecorder recorder(m_session->environment());
+        const QString path = session().filePath(QStringLiteral("sink-%1.wav").arg(button));
+        SinkRecorder recorder(session().environment());
         if (!recorder.start(path)) {
-            qWarning("%s", qPrintable(recorder.errorString()));
+            setErrorString(recorder.errorString());
             return std::nullopt;
         }
-        const auto centre = m_session->buttonCentre(m_main, button);
-        if (!centre || !m_session->desktop().clickAt(*centre)) {
-            qWarning("cannot click button %d: %s", button,
-                     qPrintable(m_session->desktop().errorString()));
+        const auto centre = session().buttonCentre(m_main, button);
+        if (!centre || !display().clickAt(*centre)) {
+            setErrorString(QStringLiteral("cannot click button %1: %2")
+                               .arg(button)
+                               .arg(centre ? display().errorString() : session().errorString()));
             return std::nullopt;
         }
         QTest::qWait(int(seconds * 1000) + 400);
         if (!recorder.stop()) {
-            qWarning("%s", qPrintable(recorder.errorString()));
+            setErrorString(recorder.errorString());
             return std::nullopt;
         }
         QString error;
         auto recording = Recording::load(path, &error);
         if (!recording)
-            qWarning("%s", qPrintable(error));
+            setErrorString(error);
         return recording;
     }
 
@@ -361,8 +363,6 @@ private:
         QVERIFY2(result.extraHighDb <= MaximumExtraHighDb, qPrintable(figures));
     }
 
-    Services m_services;
-    std::unique_ptr<Session> m_session;
     WindowId m_main = 0;
 };
 

@@ -1,7 +1,8 @@
 // The real program on a real X display and a private sound server, its sound
 // files replaced by pure tones, one frequency per file, so that a recording of
 // the sink tells which file played.
-#include "E2E.h"
+#include "E2ETestBase.h"
+#include "Sound.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,16 +11,10 @@
 #include <QTest>
 
 #include <cmath>
-#include <memory>
 
 using namespace gbx::e2e;
 
 namespace {
-
-const QString MainTitle = QStringLiteral("Grudgebox Jr.");
-constexpr int ButtonPitch = 44;  // pixels from one button's left edge to the next
-constexpr int ButtonSize = 41;
-constexpr int ClientHeight = 42;  // of the row of buttons, below the menu bar
 
 // A stretch of one tone in a recording.
 struct Heard {
@@ -30,14 +25,16 @@ struct Heard {
 
 }  // namespace
 
-class TestSoundsEndToEnd : public QObject {
+class TestSoundsEndToEnd : public E2ETestBase {
     Q_OBJECT
+
+public:
+    TestSoundsEndToEnd() : E2ETestBase({Service::X11, Service::Pulse}) {}
 
 private slots:
     void initTestCase()
     {
-        QVERIFY2(m_services.load({Service::X11, Service::Pulse}),
-                 qPrintable(m_services.errorString()));
+        GBX_E2E_BASE(initTestCase);
         const QString tones = qEnvironmentVariable("GBX_SOURCE_DIR") +
                               QStringLiteral("/tools/sounds/make-test-tones");
         QString error;
@@ -53,9 +50,9 @@ private slots:
 
         // The program directory: the built program with the tones beside it.
         QVERIFY(m_programDir.isValid());
-        QVERIFY(runTool(tones, {m_programDir.path()}, QProcessEnvironment::systemEnvironment(), 60s,
-                        &error)
-                    .has_value());
+        QVERIFY2(runTool(tones, {m_programDir.path()}, QProcessEnvironment::systemEnvironment(),
+                         60s, &error),
+                 qPrintable(error));
         m_program = m_programDir.filePath(QStringLiteral("grudgebox"));
         QVERIFY(QFile::copy(qEnvironmentVariable("GBX_PROGRAM"), m_program));
         // the player loads it from beside the program
@@ -67,20 +64,10 @@ private slots:
 
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_environment = m_services.environment(m_dir->filePath(QStringLiteral("home")));
-        m_desktop = std::make_unique<Desktop>(m_environment);
+        GBX_E2E_BASE(init);
+        program().setProgram(m_program);
         // Out of the way of where the window will open.
-        QVERIFY2(m_desktop->mouseMove({1200, 950}), qPrintable(m_desktop->errorString()));
-    }
-
-    void cleanup()
-    {
-        if (QTest::currentTestFailed() && m_run) {
-            qWarning("windows: %s\nstderr: %s", qPrintable(m_desktop->describeWindows()),
-                     qPrintable(m_run->standardError()));
-        }
-        m_run.reset();
+        QVERIFY2(display().mouseMove({1200, 950}), qPrintable(display().errorString()));
     }
 
     // Each button's tone reaches the sink whole, from the program's own
@@ -103,59 +90,70 @@ private slots:
             QVERIFY(QFile::copy(m_programDir.filePath(QStringLiteral("gbx2.010")),
                                 workingFile(QStringLiteral("gbx%1.010").arg(file))));
         }
-        SinkRecorder recorder(m_environment);
+        SinkRecorder recorder(session().environment());
         QVERIFY2(recorder.start(recordingPath()), qPrintable(recorder.errorString()));
-        const WindowId main = start(foreignDirectory ? m_dir->path() : m_programDir.path());
-        QVERIFY2(m_desktop->clickAt(buttonCentre(main, button)),
-                 qPrintable(m_desktop->errorString()));
+        const auto main = startAndWaitForMain(
+            {}, foreignDirectory ? session().workingDirectory() : m_programDir.path());
+        QVERIFY2(main, qPrintable(errorString()));
+        QVERIFY2(clickButton(*main, button), qPrintable(errorString()));
         QTest::qWait(1500);
         QVERIFY2(recorder.stop(), qPrintable(recorder.errorString()));
 
-        const QList<Heard> heard = tonesHeard();
-        QCOMPARE(heard.size(), 1);
-        QCOMPARE(heard[0].file, file);
-        QVERIFY2(heard[0].length >= 0.7, qPrintable(QString::number(heard[0].length)));
-        exitWithAltX(main);
+        const auto heard = tonesHeard();
+        QVERIFY2(heard, qPrintable(errorString()));
+        QCOMPARE(heard->size(), 1);
+        QCOMPARE(heard->at(0).file, file);
+        QVERIFY2(heard->at(0).length >= 0.7, qPrintable(QString::number(heard->at(0).length)));
+        QVERIFY2(display().key(*main, "alt+x"), qPrintable(display().errorString()));
+        QCOMPARE(program().waitForExit(), 0);
     }
 
     void hitPlaysTheWhackThenTheCry()
     {
-        SinkRecorder recorder(m_environment);
+        SinkRecorder recorder(session().environment());
         QVERIFY2(recorder.start(recordingPath()), qPrintable(recorder.errorString()));
-        const WindowId main = start(m_programDir.path());
-        QVERIFY(m_desktop->clickAt(buttonCentre(main, 1)));
+        const auto main = startAndWaitForMain({}, m_programDir.path());
+        QVERIFY2(main, qPrintable(errorString()));
+        QVERIFY2(clickButton(*main, 1), qPrintable(errorString()));
         QTest::qWait(1800);
         QVERIFY2(recorder.stop(), qPrintable(recorder.errorString()));
 
-        const QList<Heard> heard = tonesHeard();
-        QCOMPARE(heard.size(), 2);
-        QCOMPARE(heard[0].file, 6);
-        QCOMPARE(heard[1].file, 8);
+        const auto heard = tonesHeard();
+        QVERIFY2(heard, qPrintable(errorString()));
+        QCOMPARE(heard->size(), 2);
+        QCOMPARE(heard->at(0).file, 6);
+        QCOMPARE(heard->at(1).file, 8);
         // The first is heard for the pause, then cut off; the second plays whole.
-        QVERIFY2(heard[0].length >= 0.1 && heard[0].length < 0.7,
-                 qPrintable(QString::number(heard[0].length)));
-        QVERIFY2(heard[1].length >= 0.7, qPrintable(QString::number(heard[1].length)));
-        exitWithAltX(main);
+        QVERIFY2(heard->at(0).length >= 0.1 && heard->at(0).length < 0.7,
+                 qPrintable(QString::number(heard->at(0).length)));
+        QVERIFY2(heard->at(1).length >= 0.7, qPrintable(QString::number(heard->at(1).length)));
+        QVERIFY2(display().key(*main, "alt+x"), qPrintable(display().errorString()));
+        QCOMPARE(program().waitForExit(), 0);
     }
 
     void aMoveOntoAnotherButtonBringsOneWorrySound()
     {
-        writeSettings("1500\r\n3000\r\n0\r\n1\r\n");
-        SinkRecorder recorder(m_environment);
+        QVERIFY2(writeSettings("1500\r\n3000\r\n0\r\n1\r\n"), qPrintable(errorString()));
+        SinkRecorder recorder(session().environment());
         QVERIFY2(recorder.start(recordingPath()), qPrintable(recorder.errorString()));
-        const WindowId main = start(m_dir->path());
+        const auto main = startAndWaitForMain();
+        QVERIFY2(main, qPrintable(errorString()));
+        const auto centre = session().buttonCentre(*main, 4);
+        QVERIFY2(centre, qPrintable(session().errorString()));
         QTest::qWait(1200);  // a tick or more with nothing pending
-        QVERIFY(m_desktop->mouseMove(buttonCentre(main, 4)));
+        QVERIFY2(display().mouseMove(*centre), qPrintable(display().errorString()));
         QTest::qWait(1300);  // the next tick comes within a second
-        QVERIFY(m_desktop->mouseMove(buttonCentre(main, 4) + QPoint(6, 6)));
+        QVERIFY2(display().mouseMove(*centre + QPoint(6, 6)), qPrintable(display().errorString()));
         QTest::qWait(1300);  // moving about inside the same button: nothing more
         QVERIFY2(recorder.stop(), qPrintable(recorder.errorString()));
 
-        const QList<Heard> heard = tonesHeard();
-        QCOMPARE(heard.size(), 1);
-        QVERIFY2(QList<int>({3, 13, 14, 15, 16, 17, 18, 19}).contains(heard[0].file),
-                 qPrintable(QString::number(heard[0].file)));
-        exitWithAltX(main);
+        const auto heard = tonesHeard();
+        QVERIFY2(heard, qPrintable(errorString()));
+        QCOMPARE(heard->size(), 1);
+        QVERIFY2(QList<int>({3, 13, 14, 15, 16, 17, 18, 19}).contains(heard->at(0).file),
+                 qPrintable(QString::number(heard->at(0).file)));
+        QVERIFY2(display().key(*main, "alt+x"), qPrintable(display().errorString()));
+        QCOMPARE(program().waitForExit(), 0);
     }
 
     // No sound server at all: the program starts, clicks are silent, it says
@@ -163,90 +161,74 @@ private slots:
     void withoutASoundServerAllElseWorks()
     {
         // Exit rewrites the file whole: the stray last line goes.
-        writeSettings("1500\r\n3000\r\n0\r\n0\r\nstray\r\n");
-        for (const QString& key : m_environment.keys()) {
+        QVERIFY2(writeSettings("1500\r\n3000\r\n0\r\n0\r\nstray\r\n"), qPrintable(errorString()));
+        QProcessEnvironment environment = program().environment();
+        for (const QString& key : environment.keys()) {
             if (key.startsWith(u"PULSE_"))
-                m_environment.remove(key);
+                environment.remove(key);
         }
-        m_environment.insert(QStringLiteral("PULSE_SERVER"),
-                             QStringLiteral("unix:") + m_dir->filePath(QStringLiteral("none")));
-        const QString clientConfig = m_dir->filePath(QStringLiteral("client.conf"));
+        environment.insert(QStringLiteral("PULSE_SERVER"),
+                           QStringLiteral("unix:") + session().filePath(QStringLiteral("none")));
+        const QString clientConfig = session().filePath(QStringLiteral("client.conf"));
         QFile config(clientConfig);
         QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("autospawn = no\n");
+        QVERIFY(config.write("autospawn = no\n") > 0);
         config.close();
-        m_environment.insert(QStringLiteral("PULSE_CLIENTCONFIG"), clientConfig);
+        environment.insert(QStringLiteral("PULSE_CLIENTCONFIG"), clientConfig);
+        program().setEnvironment(environment);
 
-        const WindowId main = start(m_dir->path());
+        const auto main = startAndWaitForMain();
+        QVERIFY2(main, qPrintable(errorString()));
         for (const int button : {0, 1, 9})
-            QVERIFY(m_desktop->clickAt(buttonCentre(main, button)));
-        QTRY_VERIFY_WITH_TIMEOUT(m_run->standardError().contains(u"no sound"), 10000);
-        QVERIFY(m_desktop->clickAt(buttonCentre(main, 2)));
+            QVERIFY2(clickButton(*main, button), qPrintable(errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(program().standardError().contains(u"no sound"), 10000);
+        QVERIFY2(clickButton(*main, 2), qPrintable(errorString()));
         QTest::qWait(500);
-        QVERIFY(m_run->isRunning());
-        QCOMPARE(m_run->standardError().count(QStringLiteral("no sound")), 1);
+        QVERIFY(program().isRunning());
+        QCOMPARE(program().standardError().count(QStringLiteral("no sound")), 1);
         // It names what is missing, not the sound library's last resort.
-        QVERIFY2(m_run->standardError().contains(u"no sound server (PulseAudio or PipeWire)") &&
-                     !m_run->standardError().contains(u"ALSA"),
-                 qPrintable(m_run->standardError()));
+        QVERIFY2(program().standardError().contains(u"no sound server (PulseAudio or PipeWire)") &&
+                     !program().standardError().contains(u"ALSA"),
+                 qPrintable(program().standardError()));
 
-        m_desktop->mouseMove(buttonCentre(main, 5));
-        QVERIFY(m_desktop->key(main, "alt+x"));
-        QCOMPARE(m_run->waitForExit(), 0);
+        const auto elsewhere = session().buttonCentre(*main, 5);
+        QVERIFY2(elsewhere, qPrintable(session().errorString()));
+        QVERIFY2(display().mouseMove(*elsewhere), qPrintable(display().errorString()));
+        QVERIFY2(display().key(*main, "alt+x"), qPrintable(display().errorString()));
+        QCOMPARE(program().waitForExit(), 0);
         QCOMPARE(settings(), QByteArray("1500\r\n3000\r\n0\r\n0\r\n"));
     }
 
 private:
-    QString recordingPath() const { return m_dir->filePath(QStringLiteral("sink.wav")); }
-    QString workingFile(const QString& name) const { return m_dir->filePath(name); }
-
-    void writeSettings(const QByteArray& bytes) const
+    QString recordingPath() const { return session().filePath(QStringLiteral("sink.wav")); }
+    QString workingFile(const QString& name) const
     {
-        QFile file(workingFile(QStringLiteral("GBX.stg")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        return QDir(session().workingDirectory()).filePath(name);
     }
 
-    QByteArray settings() const
+    [[nodiscard]] bool clickButton(WindowId main, int index)
     {
-        QFile file(workingFile(QStringLiteral("GBX.stg")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-
-    WindowId start(const QString& workingDirectory)
-    {
-        m_run = std::make_unique<ProgramUnderTest>(m_environment);
-        m_run->setProgram(m_program);
-        if (!m_run->start({}, workingDirectory))
-            qFatal("%s", qPrintable(m_run->errorString()));
-        const auto window = m_run->waitForWindow(MainTitle);
-        if (!window)
-            qFatal("%s", qPrintable(m_run->errorString()));
-        return *window;
-    }
-
-    QPoint buttonCentre(WindowId main, int index)
-    {
-        const QRect client = m_desktop->geometry(main).value_or(QRect());
-        return {client.left() + ButtonPitch * index + ButtonSize / 2,
-                client.bottom() + 1 - ClientHeight + ButtonSize / 2};
-    }
-
-    void exitWithAltX(WindowId main)
-    {
-        QVERIFY(m_desktop->key(main, "alt+x"));
-        QCOMPARE(m_run->waitForExit(), 0);
+        const auto centre = session().buttonCentre(main, index);
+        if (!centre) {
+            setErrorString(session().errorString());
+            return false;
+        }
+        if (!display().clickAt(*centre)) {
+            setErrorString(display().errorString());
+            return false;
+        }
+        return true;
     }
 
     // The tones in the recording, in order, each with where it starts and how
     // long it lasts.
-    QList<Heard> tonesHeard() const
+    [[nodiscard]] std::optional<QList<Heard>> tonesHeard()
     {
         QString error;
         const auto recording = Recording::load(recordingPath(), &error);
         if (!recording) {
-            qWarning("%s", qPrintable(error));
-            return {};
+            setErrorString(error);
+            return std::nullopt;
         }
         constexpr auto Window = 20ms;
         QList<Heard> heard;
@@ -272,14 +254,9 @@ private:
         return 0;
     }
 
-    Services m_services;
     QMap<double, int> m_tones;  // frequency -> N of gbxN.010
     QTemporaryDir m_programDir;
     QString m_program;
-    std::unique_ptr<QTemporaryDir> m_dir;  // the working directory and HOME
-    QProcessEnvironment m_environment;
-    std::unique_ptr<Desktop> m_desktop;
-    std::unique_ptr<ProgramUnderTest> m_run;
 };
 
 QTEST_GUILESS_MAIN(TestSoundsEndToEnd)

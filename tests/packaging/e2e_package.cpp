@@ -1,15 +1,14 @@
 // The Debian package as a user gets it: Debian's own checker finds nothing to complain about,
 // it installs on this system, and the program it unpacks starts through its starter on the
 // PATH from a home folder and plays.
-#include "E2E.h"
+#include "E2ETestBase.h"
+#include "Sound.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
-
-#include <memory>
 
 using namespace gbx::e2e;
 
@@ -19,8 +18,11 @@ const QString AppId = QStringLiteral("com.quillmarsh.Grudgebox");
 
 }  // namespace
 
-class TestPackage : public QObject {
+class TestPackage : public E2ETestBase {
     Q_OBJECT
+
+public:
+    TestPackage() : E2ETestBase({Service::X11, Service::Pulse}) {}
 
 private slots:
     void initTestCase();
@@ -43,7 +45,6 @@ private:
     QTemporaryDir m_work;
     QDir m_root;
     QString m_deb;
-    Services m_services;
 };
 
 std::optional<QByteArray> TestPackage::tool(const QString& program, const QStringList& arguments,
@@ -54,7 +55,7 @@ std::optional<QByteArray> TestPackage::tool(const QString& program, const QStrin
 
 void TestPackage::initTestCase()
 {
-    QVERIFY2(m_services.load({Service::X11, Service::Pulse}), qPrintable(m_services.errorString()));
+    GBX_E2E_BASE(initTestCase);
     QString error;
     const QString packageDir = m_work.filePath("package");
     // CPack first brings the whole build tree up to date, which takes a while on a busy machine.
@@ -199,29 +200,24 @@ void TestPackage::unpackedProgramStartsFromHomeAndPlays()
     QVERIFY(QFileInfo::exists(root("/usr/lib/grudgebox/gbx20.010")));
 
     // Started from a menu: the working directory is the home folder.
-    const QString home = m_work.filePath("home");
-    QVERIFY(QDir().mkpath(home));
-    const QProcessEnvironment environment = m_services.environment(home);
-    SinkRecorder recorder(environment);
-    QVERIFY2(recorder.start(m_work.filePath("sink.wav")), qPrintable(recorder.errorString()));
+    const QString home = session().home();
+    SinkRecorder recorder(session().environment());
+    QVERIFY2(recorder.start(session().filePath("sink.wav")), qPrintable(recorder.errorString()));
 
-    ProgramUnderTest program(environment);
-    program.setProgram(starter.filePath());
-    QVERIFY2(program.start({}, home), qPrintable(program.errorString()));
-    const auto window = program.waitForWindow("Grudgebox Jr.");
-    QVERIFY2(window, qPrintable(program.errorString()));
-    Desktop desktop(environment);
-    const auto client = desktop.geometry(*window);
-    QVERIFY2(client, qPrintable(desktop.errorString()));
+    program().setProgram(starter.filePath());
+    const auto window = startAndWaitForMain({}, home);
+    QVERIFY2(window, qPrintable(errorString()));
     // "Dynamite", the first button, sits in the bottom-left corner of the client area.
-    QVERIFY(desktop.clickAt(client->bottomLeft() + QPoint(20, -21)));
+    const auto dynamite = session().buttonCentre(*window, 0);
+    QVERIFY2(dynamite, qPrintable(session().errorString()));
+    QVERIFY2(display().clickAt(*dynamite), qPrintable(display().errorString()));
     QTest::qWait(1500);
-    QVERIFY(desktop.key(*window, "alt+x"));
-    QCOMPARE(program.waitForExit(), 0);
+    QVERIFY2(display().key(*window, "alt+x"), qPrintable(display().errorString()));
+    QCOMPARE(program().waitForExit(), 0);
     QVERIFY2(recorder.stop(), qPrintable(recorder.errorString()));
 
     QString error;
-    const auto recording = Recording::load(m_work.filePath("sink.wav"), &error);
+    const auto recording = Recording::load(session().filePath("sink.wav"), &error);
     QVERIFY2(recording, qPrintable(error));
     QVERIFY2(recording->soundStart().has_value(), "nothing reached the sound server");
     QVERIFY(QFileInfo::exists(QDir(home).filePath("GBX.stg")));

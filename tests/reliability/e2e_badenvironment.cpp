@@ -1,7 +1,8 @@
 // The real program where its surroundings let it down: a working directory it cannot write, a
 // settings file that is a directory, a program directory without some or all of its sounds.
 // Each time it goes on, says so where the user needs to know, and loses nothing.
-#include "Session.h"
+#include "E2ETestBase.h"
+#include "Sound.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,43 +10,36 @@
 
 #include <unistd.h>
 
-#include <memory>
-
 using namespace gbx::e2e;
 
 namespace {
 
 const QByteArray Settings = "1500\r\n3000\r\n0\r\n1\r\n";
 
-QStringList Entries(const QString& path)
+QStringList entries(const QString& path)
 {
     return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 }  // namespace
 
-class TestBadEnvironment : public QObject {
+class TestBadEnvironment : public E2ETestBase {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
-    {
-        QVERIFY2(m_services.load({Service::X11, Service::Pulse}),
-                 qPrintable(m_services.errorString()));
-    }
+public:
+    TestBadEnvironment() : E2ETestBase({Service::X11, Service::Pulse}) {}
 
+private slots:
     void init()
     {
-        m_session = std::make_unique<Session>(m_services);
-        m_work = m_session->workingDirectory();
+        GBX_E2E_BASE(init);
+        m_work = session().workingDirectory();
     }
 
     void cleanup()
     {
-        if (QTest::currentTestFailed())
-            qWarning("%s", qPrintable(m_session->describe()));
         QFile::setPermissions(m_work, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        m_session.reset();
+        E2ETestBase::cleanup();
     }
 
     // A folder that takes no new file: a GBX.stg the user may write is rewritten in place
@@ -61,9 +55,9 @@ private slots:
     {
         QFETCH(bool, fileWritable);
         QFETCH(QByteArray, saved);
-        writeSettings(Settings + "extra\r\n");
+        QVERIFY2(writeSettings(Settings + "extra\r\n"), qPrintable(errorString()));
         if (!fileWritable)
-            QVERIFY(QFile::setPermissions(m_session->settingsPath(), QFile::ReadOwner));
+            QVERIFY(QFile::setPermissions(session().settingsPath(), QFile::ReadOwner));
         QVERIFY(QFile::setPermissions(m_work, QFile::ReadOwner | QFile::ExeOwner));
         QStringList arguments;
         if (geteuid() == 0) {
@@ -72,17 +66,21 @@ private slots:
             arguments = QStringList{"--bounding-set=-dac_override,-dac_read_search", "--",
                                     qEnvironmentVariable("GBX_PROGRAM")};
         }
-        const WindowId main = startAndWaitForMain(arguments);
-        QCOMPARE(desktop().frameGeometry(main)->topLeft(), QPoint(200, 100));  // it was read
+        const auto main = startAndWaitForMain(arguments);
+        QVERIFY2(main, qPrintable(errorString()));
+        const auto frame = display().frameGeometry(*main);
+        QVERIFY2(frame, qPrintable(display().errorString()));
+        QCOMPARE(frame->topLeft(), QPoint(200, 100));  // it was read
 
-        if (fileWritable) {
-            QVERIFY(desktop().key(main, "alt+x"));
-            QCOMPARE(program().waitForExit(), 0);
-        } else {
-            exitThroughTheMessage(main);
-        }
+        // A save that fails brings a message box; once the user closes it the program ends
+        // normally.
+        if (fileWritable)
+            QVERIFY2(display().key(*main, "alt+x"), qPrintable(display().errorString()));
+        else
+            QVERIFY2(session().exitThroughFailedSave(*main), qPrintable(session().errorString()));
+        QCOMPARE(program().waitForExit(), 0);
         QCOMPARE(settings(), saved);
-        QCOMPARE(Entries(m_work), QStringList{QStringLiteral("GBX.stg")});
+        QCOMPARE(entries(m_work), QStringList{QStringLiteral("GBX.stg")});
     }
 
     void settingsFileThatIsADirectoryIsLeftAlone()
@@ -90,13 +88,15 @@ private slots:
         QVERIFY(QDir(m_work).mkdir(QStringLiteral("GBX.stg")));
         QFile inside(QDir(m_work).filePath(QStringLiteral("GBX.stg/keep")));
         QVERIFY(inside.open(QIODevice::WriteOnly));
-        inside.write(Settings);
+        QCOMPARE(inside.write(Settings), Settings.size());
         inside.close();
 
-        const WindowId main = startAndWaitForMain();
-        exitThroughTheMessage(main);
+        const auto main = startAndWaitForMain();
+        QVERIFY2(main, qPrintable(errorString()));
+        QVERIFY2(session().exitThroughFailedSave(*main), qPrintable(session().errorString()));
+        QCOMPARE(program().waitForExit(), 0);
         QVERIFY(QFileInfo(QDir(m_work).filePath(QStringLiteral("GBX.stg"))).isDir());
-        QCOMPARE(Entries(QDir(m_work).filePath(QStringLiteral("GBX.stg"))),
+        QCOMPARE(entries(QDir(m_work).filePath(QStringLiteral("GBX.stg"))),
                  QStringList{QStringLiteral("keep")});
         QVERIFY(inside.open(QIODevice::ReadOnly));
         QCOMPARE(inside.readAll(), Settings);
@@ -117,7 +117,7 @@ private slots:
         QFETCH(QList<int>, kept);
         QFETCH(QByteArray, saved);
         const QString built = QFileInfo(qEnvironmentVariable("GBX_PROGRAM")).absolutePath();
-        const QString programDir = m_session->filePath(QStringLiteral("program"));
+        const QString programDir = session().filePath(QStringLiteral("program"));
         QVERIFY(QDir().mkpath(programDir));
         const QString copy = QDir(programDir).filePath(QStringLiteral("grudgebox"));
         QVERIFY(QFile::copy(qEnvironmentVariable("GBX_PROGRAM"), copy));
@@ -128,59 +128,34 @@ private slots:
             const QString name = QStringLiteral("gbx%1.010").arg(number);
             QVERIFY(QFile::copy(QDir(built).filePath(name), QDir(programDir).filePath(name)));
         }
-        writeSettings(saved);
+        QVERIFY2(writeSettings(saved), qPrintable(errorString()));
         program().setProgram(copy);
-        const WindowId main = startAndWaitForMain();
+        const auto main = startAndWaitForMain();
+        QVERIFY2(main, qPrintable(errorString()));
 
-        SinkRecorder recorder(m_session->environment());
-        QVERIFY2(recorder.start(m_session->filePath(QStringLiteral("sink.wav"))),
+        SinkRecorder recorder(session().environment());
+        QVERIFY2(recorder.start(session().filePath(QStringLiteral("sink.wav"))),
                  qPrintable(recorder.errorString()));
-        for (int button = 9; button >= 0; --button)  // Dynamite last, so nothing cuts it off
-            QVERIFY(desktop().clickAt(buttonCentre(main, button)));
+        for (int button = 9; button >= 0; --button) {  // Dynamite last, so nothing cuts it off
+            const auto centre = session().buttonCentre(*main, button);
+            QVERIFY2(centre, qPrintable(session().errorString()));
+            QVERIFY2(display().clickAt(*centre), qPrintable(display().errorString()));
+        }
         QTest::qWait(1500);
         QVERIFY2(recorder.stop(), qPrintable(recorder.errorString()));
         QString error;
         const auto recording =
-            Recording::load(m_session->filePath(QStringLiteral("sink.wav")), &error);
+            Recording::load(session().filePath(QStringLiteral("sink.wav")), &error);
         QVERIFY2(recording, qPrintable(error));
         QCOMPARE(recording->soundStart().has_value(), !kept.isEmpty());
 
         QVERIFY(program().isRunning());
-        QVERIFY(desktop().key(main, "alt+x"));
+        QVERIFY2(display().key(*main, "alt+x"), qPrintable(display().errorString()));
         QCOMPARE(program().waitForExit(), 0);
         QCOMPARE(settings(), saved);
     }
 
 private:
-    void writeSettings(const QByteArray& bytes) { QVERIFY(m_session->writeSettings(bytes)); }
-    QByteArray settings() const { return m_session->settings(); }
-
-    WindowId startAndWaitForMain(const QStringList& arguments = {})
-    {
-        const auto window = m_session->startMain(arguments);
-        if (!window)
-            qFatal("%s", qPrintable(m_session->errorString()));
-        return *window;
-    }
-
-    // Exit fails to save: the message box comes, and once the user closes it the program ends
-    // normally.
-    void exitThroughTheMessage(WindowId main)
-    {
-        QVERIFY2(m_session->exitThroughFailedSave(main), qPrintable(m_session->errorString()));
-        QCOMPARE(program().waitForExit(), 0);
-    }
-
-    QPoint buttonCentre(WindowId main, int index)
-    {
-        return m_session->buttonCentre(main, index).value_or(QPoint());
-    }
-
-    Desktop& desktop() { return m_session->desktop(); }
-    ProgramUnderTest& program() { return m_session->program(); }
-
-    Services m_services;
-    std::unique_ptr<Session> m_session;
     QString m_work;
 };
 

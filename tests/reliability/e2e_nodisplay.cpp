@@ -1,6 +1,6 @@
 // The real program where no window can open: it says why on standard error and ends with
 // exit code 1, without a crash and without touching the settings file.
-#include "E2E.h"
+#include "E2ETestBase.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,7 @@ namespace {
 const QByteArray Settings = "1500\r\n3000\r\n0\r\n1\r\n";
 
 // A display number no X server on this machine answers on.
-QString UnusedDisplay()
+QString unusedDisplay()
 {
     for (int number = 500;; ++number) {
         if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
@@ -24,8 +24,12 @@ QString UnusedDisplay()
 
 }  // namespace
 
-class TestNoDisplay : public QObject {
+// No services: the program gets the harness's clean environment and no display in it.
+class TestNoDisplay : public E2ETestBase {
     Q_OBJECT
+
+public:
+    TestNoDisplay() : E2ETestBase({}) {}
 
 private slots:
     void saysWhyAndEndsWithCodeOne_data()
@@ -33,7 +37,7 @@ private slots:
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("wayland");
         QTest::addColumn<QString>("message");
-        const QString x11 = UnusedDisplay();
+        const QString x11 = unusedDisplay();
         const QString wayland = QStringLiteral("wayland-gbx-nobody");
         QTest::newRow("no display at all")
             << QString() << QString() << "no display to open windows on (DISPLAY is not set)";
@@ -49,13 +53,9 @@ private slots:
         QFETCH(QString, display);
         QFETCH(QString, wayland);
         QFETCH(QString, message);
-        QTemporaryDir dir;
-        QFile file(dir.filePath(QStringLiteral("GBX.stg")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(Settings);
-        file.close();
+        QVERIFY2(writeSettings(Settings), qPrintable(errorString()));
 
-        QProcessEnvironment environment = Services().environment(dir.filePath("home"));
+        QProcessEnvironment environment = program().environment();
         for (const char* key : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QString::fromLatin1(key));
         if (!display.isEmpty())
@@ -63,16 +63,16 @@ private slots:
         if (!wayland.isEmpty())
             environment.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
 
-        ProgramUnderTest program(environment);
-        QVERIFY2(program.start({}, dir.path()), qPrintable(program.errorString()));
-        QCOMPARE(program.waitForExit(), 1);
-        const QString standardError = program.standardError();
+        program().setEnvironment(environment);
+        QVERIFY2(program().start({}, session().workingDirectory()),
+                 qPrintable(program().errorString()));
+        QCOMPARE(program().waitForExit(), 1);
+        const QString standardError = program().standardError();
         QVERIFY2(standardError.startsWith(QStringLiteral("grudgebox: ") + message),
                  qPrintable(standardError));
         QCOMPARE(standardError.count(u'\n'), 1);  // that message alone
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), Settings);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+        QCOMPARE(settings(), Settings);
+        QCOMPARE(QDir(session().workingDirectory()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("GBX.stg")});
     }
 };

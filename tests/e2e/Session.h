@@ -1,8 +1,10 @@
 // One run of the program under test, as most end-to-end tests need it: a private working
-// directory and home folder, the desktop of the private X display, and the program itself.
+// directory and home folder, the private X display, and the program itself.
 #pragma once
 
-#include "E2E.h"
+#include "Design.h"
+#include "ProgramUnderTest.h"
+#include "Services.h"
 
 #include <QByteArray>
 #include <QPoint>
@@ -11,8 +13,6 @@
 #include <memory>
 
 namespace gbx::e2e {
-
-inline const QString MainTitle = QStringLiteral("Grudgebox Jr.");
 
 class Session {
 public:
@@ -23,22 +23,22 @@ public:
     QString home() const { return m_dir.filePath(QStringLiteral("home")); }
     QString filePath(const QString& name) const { return m_dir.filePath(name); }
     const QProcessEnvironment& environment() const { return m_environment; }
-    Desktop& desktop() { return *m_desktop; }
+    XDisplay& display() { return *m_display; }
     ProgramUnderTest& program() { return *m_program; }
 
     // GBX.stg in the working directory; settings() reads "<missing>" when there is none.
     QString settingsPath() const;
-    bool writeSettings(const QByteArray& bytes) const;
+    [[nodiscard]] bool writeSettings(const QByteArray& bytes) const;
     QByteArray settings() const;
 
     // Starts the program (again, once it has ended) and waits for its main window.
-    std::optional<WindowId> startMain(const QStringList& arguments = {},
-                                      const QString& workingDirectory = {});
+    [[nodiscard]] std::optional<WindowId> startMain(const QStringList& arguments = {},
+                                                    const QString& workingDirectory = {});
     // Alt+X on the main window when the save cannot succeed: waits for the message box, which
     // carries the program's title too, while the program still runs, and closes it with Return.
-    bool exitThroughFailedSave(WindowId main);
+    [[nodiscard]] bool exitThroughFailedSave(WindowId main);
     // Screen position of the centre of sound button `index` of the main window.
-    std::optional<QPoint> buttonCentre(WindowId main, int index);
+    [[nodiscard]] std::optional<QPoint> buttonCentre(WindowId main, int index);
 
     // What a failed test needs to be understood: the shown windows and the program's stderr.
     QString describe();
@@ -47,7 +47,7 @@ public:
 private:
     QTemporaryDir m_dir;
     QProcessEnvironment m_environment;
-    std::unique_ptr<Desktop> m_desktop;
+    std::unique_ptr<XDisplay> m_display;
     std::unique_ptr<ProgramUnderTest> m_program;
     QString m_error;
 };

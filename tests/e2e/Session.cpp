@@ -6,18 +6,9 @@
 #include <QThread>
 
 namespace gbx::e2e {
-namespace {
-
-// The main window's design, in pixels: ten buttons in a row along the client area's bottom.
-constexpr int ButtonPitch = 44;
-constexpr int ButtonSize = 41;
-constexpr int ButtonRowHeight = 42;
-
-}  // namespace
-
 Session::Session(const Services& services, const QString& program)
     : m_environment(services.environment(home())),
-      m_desktop(std::make_unique<Desktop>(m_environment)),
+      m_display(std::make_unique<XDisplay>(m_environment)),
       m_program(std::make_unique<ProgramUnderTest>(m_environment))
 {
     QDir().mkpath(workingDirectory());
@@ -57,17 +48,17 @@ std::optional<WindowId> Session::startMain(const QStringList& arguments,
 
 bool Session::exitThroughFailedSave(WindowId main)
 {
-    if (!m_desktop->key(main, QStringLiteral("alt+x"))) {
-        m_error = m_desktop->errorString();
+    if (!m_display->key(main, QStringLiteral("alt+x"))) {
+        m_error = m_display->errorString();
         return false;
     }
     const QDeadlineTimer deadline(10000);
     while (m_program->isRunning() && !deadline.hasExpired()) {
-        const auto windows = m_desktop->windowsTitled(MainTitle, m_program->processId());
+        const auto windows = m_display->windowsTitled(MainTitle, m_program->processId());
         if (windows && windows->size() == 2) {
-            if (m_desktop->key(QStringLiteral("Return")))
+            if (m_display->key(QStringLiteral("Return")))
                 return true;
-            m_error = m_desktop->errorString();
+            m_error = m_display->errorString();
             return false;
         }
         QThread::msleep(50);
@@ -78,9 +69,9 @@ bool Session::exitThroughFailedSave(WindowId main)
 
 std::optional<QPoint> Session::buttonCentre(WindowId main, int index)
 {
-    const auto client = m_desktop->geometry(main);
+    const auto client = m_display->geometry(main);
     if (!client) {
-        m_error = m_desktop->errorString();
+        m_error = m_display->errorString();
         return std::nullopt;
     }
     return QPoint(client->left() + ButtonPitch * index + ButtonSize / 2,
@@ -90,7 +81,7 @@ std::optional<QPoint> Session::buttonCentre(WindowId main, int index)
 QString Session::describe()
 {
     return QStringLiteral("windows: %1\nstderr: %2")
-        .arg(m_desktop->describeWindows(), m_program->standardError());
+        .arg(m_display->describeWindows(), m_program->standardError());
 }
 
 }  // namespace gbx::e2e

@@ -1,7 +1,9 @@
 // The end-to-end harness against the real private services, with a probe window of known
 // layout in place of the program: when these fail, no end-to-end result can be trusted.
-#include "E2E.h"
+#include "PrintQueue.h"
 #include "ProbeWindow.h"
+#include "ProgramUnderTest.h"
+#include "Sound.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,10 +94,10 @@ void TestServices::makeSound(const QString& name, const QStringList& soxEffects)
 // A failure to list the windows shows in the list, so that comparisons with it fail.
 QStringList TestServices::shownTitles() const
 {
-    Desktop desktop(environment());
-    const auto windows = desktop.topLevelWindows();
+    XDisplay display(environment());
+    const auto windows = display.topLevelWindows();
     if (!windows)
-        return {QStringLiteral("(cannot list windows: %1)").arg(desktop.errorString())};
+        return {QStringLiteral("(cannot list windows: %1)").arg(display.errorString())};
     QStringList titles;
     for (const TopLevelWindow& window : *windows)
         titles.append(window.title);
@@ -154,12 +156,14 @@ void TestServices::windowSearchMatchesTitleAndProcessExactly()
     const auto window = probe->waitForWindow(title);
     QVERIFY2(window, qPrintable(probe->errorString()));
 
-    Desktop desktop(environment());
-    QCOMPARE(desktop.windowsTitled(title), QList<WindowId>{*window});
-    QCOMPARE(desktop.windowsTitled(title, probe->processId()), QList<WindowId>{*window});
-    QCOMPARE(desktop.windowsTitled(title, probe->processId() + 1), QList<WindowId>{});
-    QCOMPARE(desktop.windowsTitled(QStringLiteral("probe exact")), QList<WindowId>{});
-    QCOMPARE(desktop.windowsTitled(QStringLiteral("Probe")), QList<WindowId>{});
+    XDisplay display(environment());
+    QCOMPARE(display.windowsTitled(title), QList<WindowId>{*window});
+    QCOMPARE(display.windowsTitled(title, probe->processId()), QList<WindowId>{*window});
+    QCOMPARE(display.windowsTitled(title, probe->processId() + 1), QList<WindowId>{});
+    QCOMPARE(display.windowsTitled(QStringLiteral("probe exact")), QList<WindowId>{});
+    QCOMPARE(display.windowsTitled(QStringLiteral("Probe")), QList<WindowId>{});
+    QCOMPARE(display.countWindowsTitled(title, probe->processId()), 1);
+    QCOMPARE(display.countWindowsTitled(QStringLiteral("Probe")), 0);
 }
 
 void TestServices::frameAndClientGeometry_data()
@@ -180,11 +184,11 @@ void TestServices::frameAndClientGeometry()
     const auto window = probe->waitForWindow(title);
     QVERIFY2(window, qPrintable(probe->errorString()));
 
-    Desktop desktop(environment());
-    const auto frame = desktop.frameGeometry(*window);
-    QVERIFY2(frame, qPrintable(desktop.errorString()));
-    const auto client = desktop.geometry(*window);
-    QVERIFY2(client, qPrintable(desktop.errorString()));
+    XDisplay display(environment());
+    const auto frame = display.frameGeometry(*window);
+    QVERIFY2(frame, qPrintable(display.errorString()));
+    const auto client = display.geometry(*window);
+    QVERIFY2(client, qPrintable(display.errorString()));
     QCOMPARE(frame->topLeft(), framePosition);
     QCOMPARE(client->size(), probe::windowSize);
     QVERIFY(frame->contains(*client));
@@ -198,11 +202,11 @@ void TestServices::typedTextAndKeysReachTheWindow()
     QVERIFY(probe);
     QVERIFY2(probe->waitForWindow(title), qPrintable(probe->errorString()));
 
-    Desktop desktop(environment());
-    QVERIFY2(desktop.type(QStringLiteral("discarded")), qPrintable(desktop.errorString()));
-    QVERIFY2(desktop.key(QStringLiteral("ctrl+a BackSpace")), qPrintable(desktop.errorString()));
-    QVERIFY2(desktop.type(QStringLiteral("Grudge 42!")), qPrintable(desktop.errorString()));
-    QVERIFY2(desktop.key(QStringLiteral("Return")), qPrintable(desktop.errorString()));
+    XDisplay display(environment());
+    QVERIFY2(display.type(QStringLiteral("discarded")), qPrintable(display.errorString()));
+    QVERIFY2(display.key(QStringLiteral("ctrl+a BackSpace")), qPrintable(display.errorString()));
+    QVERIFY2(display.type(QStringLiteral("Grudge 42!")), qPrintable(display.errorString()));
+    QVERIFY2(display.key(QStringLiteral("Return")), qPrintable(display.errorString()));
 
     const auto exitCode = probe->waitForExit();
     QVERIFY2(exitCode, qPrintable(probe->errorString()));
@@ -218,11 +222,11 @@ void TestServices::clickAtScreenPosition()
     const auto window = probe->waitForWindow(title);
     QVERIFY2(window, qPrintable(probe->errorString()));
 
-    Desktop desktop(environment());
-    const auto client = desktop.geometry(*window);
-    QVERIFY2(client, qPrintable(desktop.errorString()));
-    QVERIFY2(desktop.clickAt(client->topLeft() + probe::buttonRect.center()),
-             qPrintable(desktop.errorString()));
+    XDisplay display(environment());
+    const auto client = display.geometry(*window);
+    QVERIFY2(client, qPrintable(display.errorString()));
+    QVERIFY2(display.clickAt(client->topLeft() + probe::buttonRect.center()),
+             qPrintable(display.errorString()));
 
     const auto exitCode = probe->waitForExit();
     QVERIFY2(exitCode, qPrintable(probe->errorString()));
@@ -245,11 +249,15 @@ void TestServices::topLevelWindowsFollowClosing()
 
     // Windows of earlier tests may take a moment to leave the window manager's list.
     QTRY_COMPARE(shownTitles(), QStringList({leftTitle, rightTitle}));
-    Desktop desktop(environment());
-    QTRY_COMPARE(desktop.activeWindow().value_or(0), *rightWindow);
+    XDisplay display(environment());
+    QTRY_COMPARE(display.activeWindow().value_or(0), *rightWindow);
+    QVERIFY2(display.waitUntilActive(*rightWindow), qPrintable(display.errorString()));
+    QVERIFY(!display.waitUntilActive(*leftWindow, 200ms));
+    QVERIFY2(display.errorString().contains(u"did not get the focus"),
+             qPrintable(display.errorString()));
 
     // The key must go to the window named, not to the one that has the focus.
-    QVERIFY2(desktop.key(*leftWindow, QStringLiteral("Escape")), qPrintable(desktop.errorString()));
+    QVERIFY2(display.key(*leftWindow, QStringLiteral("Escape")), qPrintable(display.errorString()));
     const auto exitCode = left->waitForExit();
     QVERIFY2(exitCode, qPrintable(left->errorString()));
     QCOMPARE(*exitCode, probe::escapeExit);
@@ -264,13 +272,13 @@ void TestServices::screenshotShowsTheWindow()
     QVERIFY(probe);
     const auto window = probe->waitForWindow(title);
     QVERIFY2(window, qPrintable(probe->errorString()));
-    Desktop desktop(environment());
-    const auto client = desktop.geometry(*window);
-    QVERIFY2(client, qPrintable(desktop.errorString()));
+    XDisplay display(environment());
+    const auto client = display.geometry(*window);
+    QVERIFY2(client, qPrintable(display.errorString()));
 
     const QString shot = path(QStringLiteral("shot.png"));
     const auto pixelAt = [&](QPoint point) {
-        return desktop.screenshot(shot) ? QImage(shot).pixel(point) : QRgb{};
+        return display.screenshot(shot) ? QImage(shot).pixel(point) : QRgb{};
     };
     // Mapped is not yet painted.
     QTRY_COMPARE(pixelAt(client->topLeft() + probe::backgroundPoint), probe::background);
