@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 #include <stdexcept>
 
 using forms::px;
@@ -66,7 +67,7 @@ constexpr std::array<const char*, 8> DisclaimerParts{
     QT_TRANSLATE_NOOP("frmAbout", "think.  I'll add you to the GBX Users List for future "),
     QT_TRANSLATE_NOOP("frmAbout", "announcements of new versions of Grudgebox.  Send mail to: "),
 };
-const QString ContactEmail = QStringLiteral(GBX_CONTACT_EMAIL);
+const QString ContactEmail = config::ContactEmail;
 
 // Registry values are read into a buffer of this size; larger ones count as
 // missing.
@@ -95,8 +96,8 @@ QString displayed(QString text)
 QString dwordText(const QByteArray& bytes)
 {
     QString digits;
-    for (auto byte = bytes.crbegin(); byte != bytes.crend(); ++byte)
-        digits += QStringLiteral("%1").arg(static_cast<uchar>(*byte), 2, 16, QChar(u'0'));
+    for (const char byte : std::views::reverse(bytes))
+        digits += QStringLiteral("%1").arg(static_cast<uchar>(byte), 2, 16, QChar(u'0'));
     if (digits.isEmpty())
         return QStringLiteral("0");
     bool ok = false;
@@ -188,12 +189,12 @@ void frmAbout::fitTexts()
 
 void frmAbout::Form_Load()
 {
-    setWindowTitle(tr("About ") + QStringLiteral(GBX_TITLE));
+    setWindowTitle(tr("About ") + config::Title);
     lblVersion->setText(tr("Version ") + QStringLiteral("%1.%2.%3")
-                                             .arg(GBX_VERSION_MAJOR)
-                                             .arg(GBX_VERSION_MINOR)
-                                             .arg(GBX_VERSION_PATCH));
-    lblTitle->setText(QStringLiteral(GBX_TITLE));
+                                             .arg(config::VersionMajor)
+                                             .arg(config::VersionMinor)
+                                             .arg(config::VersionPatch));
+    lblTitle->setText(config::Title);
     lblDescription->setText(joined(DescriptionParts));
     lblDisclaimer->setText(
         displayed(joined(DisclaimerParts) + ContactEmail + QStringLiteral("  ")));

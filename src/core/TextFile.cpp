@@ -34,7 +34,9 @@ QString notAFile(const QString& path)
 // nothing.
 std::optional<QByteArray> readHead(const QString& path, qsizetype limit)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // POSIX open, since QFile cannot open without blocking.
+    const int fd = ::open(QFile::encodeName(path).constData(),  // NOLINT(*-pro-type-vararg)
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
     struct stat status {};
@@ -43,7 +45,7 @@ std::optional<QByteArray> readHead(const QString& path, qsizetype limit)
         QByteArray data(limit, Qt::Uninitialized);
         qsizetype filled = 0;
         while (filled < limit) {
-            const ssize_t got = ::read(fd, data.data() + filled, size_t(limit - filled));
+            const ssize_t got = ::read(fd, &data[filled], size_t(limit - filled));
             if (got < 0 && errno == EINTR)
                 continue;
             if (got <= 0)

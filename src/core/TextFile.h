@@ -32,7 +32,7 @@ QStringList splitLines(const QByteArray& data,
 QByteArray joinLines(const QStringList& lines);
 
 // No read takes more than this from the start of a file, however big it is.
-inline constexpr qsizetype MaxReadBytes = 64 * 1024;
+inline constexpr qsizetype MaxReadBytes = qsizetype{64} * 1024;
 
 // The first lines of the file, as splitLines cuts them, from at most its first
 // MaxReadBytes; nothing when it cannot be read or is no regular file (a

@@ -32,7 +32,7 @@ void widenToText(QLabel& label)
         return;
     QRect area = label.geometry();
     const int parentWidth = label.parentWidget()->width();
-    if (label.alignment() & Qt::AlignRight)
+    if (label.alignment().testFlag(Qt::AlignRight))
         area.setLeft(std::max(0, area.left() - missing));
     else
         area.setRight(std::min(parentWidth - 1, area.right() + missing));

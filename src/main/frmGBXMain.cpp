@@ -101,7 +101,7 @@ constexpr std::array<const char*, 3> MenuCaptions{
 
 frmGBXMain::frmGBXMain(QWidget* parent) : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral(GBX_TITLE));
+    setWindowTitle(config::Title);
     setWindowIcon(forms::picture(QStringLiteral("dynamite")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

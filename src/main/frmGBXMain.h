@@ -18,7 +18,7 @@ public:
     explicit frmGBXMain(QWidget* parent = nullptr);
 
     // The button of that index, for people and tests driving the window.
-    QPushButton* soundButton(int Index) const { return cmdSnds.at(Index); }
+    [[nodiscard]] QPushButton* soundButton(int Index) const { return cmdSnds.at(Index); }
 
     // The handlers of a sound button's click and of the timer's tick, open to
     // whatever drives the window besides the pointer, the keyboard and the clock.

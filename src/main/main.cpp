@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -78,20 +79,18 @@ void describeOptions(QCommandLineParser& parser)
 
 int usageError(const QString& problem)
 {
-    std::fprintf(stderr,
-                 "grudgebox: %s\nUsage: grudgebox [options]\n"
-                 "Try 'grudgebox --help' for more information.\n",
-                 qPrintable(problem));
+    const QString usage = QStringLiteral(
+                              "grudgebox: %1\nUsage: grudgebox [options]\n"
+                              "Try 'grudgebox --help' for more information.\n")
+                              .arg(problem);
+    std::fputs(qPrintable(usage), stderr);
     return ExitUsage;
 }
 
 // Answers --help, --version and mistakes without a display; the exit code when the program
 // ends here, nothing when it goes on to open its window.
-std::optional<int> handleCommandLine(QCommandLineParser& parser, int argc, char* argv[])
+std::optional<int> handleCommandLine(QCommandLineParser& parser, const QStringList& arguments)
 {
-    QStringList arguments;
-    for (int index = 0; index < argc; ++index)
-        arguments << QString::fromLocal8Bit(argv[index]);
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
@@ -104,7 +103,7 @@ std::optional<int> handleCommandLine(QCommandLineParser& parser, int argc, char*
         return 0;
     }
     if (parser.isSet(QStringLiteral("version"))) {
-        std::printf("grudgebox %s\n", GBX_VERSION);
+        std::fputs(qPrintable(QStringLiteral("grudgebox %1\n").arg(config::Version)), stdout);
         return 0;
     }
     return std::nullopt;
@@ -115,10 +114,13 @@ std::optional<int> handleCommandLine(QCommandLineParser& parser, int argc, char*
 int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("grudgebox"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(GBX_VERSION));
+    QCoreApplication::setApplicationVersion(config::Version);
+    QStringList arguments;
+    for (const char* argument : std::span(argv, size_t(argc)))
+        arguments << QString::fromLocal8Bit(argument);
     QCommandLineParser parser;
     describeOptions(parser);
-    if (const std::optional<int> exitCode = handleCommandLine(parser, argc, argv))
+    if (const std::optional<int> exitCode = handleCommandLine(parser, arguments))
         return *exitCode;
 
     if (const QString problem =

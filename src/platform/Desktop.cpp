@@ -3,7 +3,6 @@
 #include "Process.h"
 #include "SdlSoundPlayer.h"
 #include "config.h"
-#include "forms/FormLifetime.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -24,9 +23,14 @@ public:
     void messageBox(const QString& text) override
     {
         const QPointer<QWidget> opener = QApplication::activeWindow();
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral(GBX_TITLE), text, QMessageBox::Ok);
+        QMessageBox box(QMessageBox::NoIcon, config::Title, text, QMessageBox::Ok);
         box.exec();
-        forms::returnFocus(opener);
+        // The focus goes back to the window the message came from; otherwise the
+        // window manager picks one, often the main window.
+        if (opener && opener->isVisible() && !opener->isMinimized()) {
+            opener->raise();
+            opener->activateWindow();
+        }
     }
 
     void randomize() override
@@ -39,7 +43,7 @@ public:
     {
         // Narrowing a double just below 1 to float can round it up to 1.
         const auto value = static_cast<float>(m_distribution(m_generator));
-        return value < 1.0f ? value : std::nextafter(1.0f, 0.0f);
+        return value < 1.0F ? value : std::nextafter(1.0F, 0.0F);
     }
 
     Registry& systemRegistry() override { return *m_registry; }

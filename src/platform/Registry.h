@@ -62,11 +62,11 @@ public:
     void closeKey(RegKey key) override;
 
     // Keys opened and not yet closed.
-    int openKeyCount() const { return static_cast<int>(m_open.size()); }
+    [[nodiscard]] int openKeyCount() const { return static_cast<int>(m_open.size()); }
 
 private:
     struct Value {
-        quint32 type;
+        quint32 type = RegNone;
         QByteArray data;
     };
     using Values = std::map<QString, Value>;

@@ -24,7 +24,7 @@ struct Voice {
     SampleSpan samples;
     size_t position = 0;
 
-    bool done() const { return position >= samples.size(); }
+    [[nodiscard]] bool done() const { return position >= samples.size(); }
     int next() { return samples[position++]; }
 };
 
@@ -107,20 +107,22 @@ public:
 private:
     static void SDLCALL fill(void* output, Uint8* stream, int bytes)
     {
-        static_cast<SdlAudioOutput*>(output)->mix(reinterpret_cast<Sint16*>(stream),
-                                                  size_t(bytes) / sizeof(Sint16));
+        // SDL hands over the buffer as bytes, in the sample format the device was opened with.
+        auto* samples = reinterpret_cast<Sint16*>(stream);  // NOLINT(*-reinterpret-cast)
+        static_cast<SdlAudioOutput*>(output)->mix(
+            std::span(samples, size_t(bytes) / sizeof(Sint16)));
     }
 
-    void mix(Sint16* out, size_t frames)
+    void mix(std::span<Sint16> out)
     {
-        for (size_t i = 0; i < frames; ++i) {
+        for (Sint16& sample : out) {
             int value = m_current.done() ? 0 : m_current.next();
             if (m_fadeLeft > 0) {
                 if (!m_fading.done())
                     value += m_fading.next() * m_fadeLeft / (FadeFrames + 1);
                 --m_fadeLeft;
             }
-            out[i] = Sint16(std::clamp(value, -32768, 32767));
+            sample = Sint16(std::clamp(value, -32768, 32767));
         }
     }
 

@@ -41,8 +41,8 @@ Clock::duration lengthOf(const Samples& sound)
 // at exit still has it for as long as it runs.
 class SdlSoundPlayer::Engine : public std::enable_shared_from_this<Engine> {
 public:
-    Engine(std::chrono::milliseconds linger, QString module)
-        : m_linger(linger), m_module(std::move(module))
+    Engine(std::chrono::milliseconds linger, const QString& module)
+        : m_linger(linger), m_module(module)
     {
     }
 
@@ -191,14 +191,15 @@ AudioOutput* SdlSoundPlayer::Engine::output()
 {
     if (m_output || std::exchange(m_moduleTried, true))
         return m_output.get();
-    const auto create =
-        reinterpret_cast<GbxCreateAudioOutput>(m_module.resolve(GbxCreateAudioOutputSymbol));
+    // The symbol's type is the module's promise; QLibrary only knows it as a function.
+    const auto create = reinterpret_cast<GbxCreateAudioOutput>(  // NOLINT(*-reinterpret-cast)
+        m_module.resolve(GbxCreateAudioOutputSymbol));
     if (!create) {
-        qWarning("%s: no sound, since the sound module could not be loaded: %s", GBX_TITLE,
-                 qPrintable(m_module.errorString()));
+        qWarning("%s: no sound, since the sound module could not be loaded: %s",
+                 config::Title.data(), qPrintable(m_module.errorString()));
         return nullptr;
     }
-    m_output.reset(create(GBX_TITLE));
+    m_output.reset(create(config::Title.data()));
     return m_output.get();
 }
 
@@ -210,7 +211,7 @@ bool SdlSoundPlayer::Engine::openDevice()
     std::string problem;
     m_deviceOpen = device->open(problem);
     if (!m_deviceOpen && !m_failureReported) {
-        qWarning("%s: %s", GBX_TITLE, problem.c_str());
+        qWarning("%s: %s", config::Title.data(), problem.c_str());
         m_failureReported = true;
     } else if (m_deviceOpen) {
         m_failureReported = false;

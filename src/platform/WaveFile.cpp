@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <span>
 
 namespace platform {
 namespace {
@@ -35,34 +36,35 @@ struct Format {
     int rate = 0;
     int bits = 0;
 
-    int bytesPerFrame() const { return channels * bits / 8; }
+    [[nodiscard]] int bytesPerFrame() const { return channels * bits / 8; }
 };
 
-quint16 u16(const char* at)
+// Views rather than pointer sums: a read past the data is caught where it happens.
+quint16 u16(QByteArrayView bytes, qsizetype at)
 {
-    return qFromLittleEndian<quint16>(at);
+    return qFromLittleEndian<quint16>(bytes.sliced(at, 2).data());
 }
 
-quint32 u32(const char* at)
+quint32 u32(QByteArrayView bytes, qsizetype at)
 {
-    return qFromLittleEndian<quint32>(at);
+    return qFromLittleEndian<quint32>(bytes.sliced(at, 4).data());
 }
 
 std::optional<Format> parseFormat(QByteArrayView chunk)
 {
     if (chunk.size() < 16)
         return std::nullopt;
-    quint16 tag = u16(chunk.data());
+    quint16 tag = u16(chunk, 0);
     if (tag == Extensible) {
         if (chunk.size() < 26)
             return std::nullopt;
-        tag = u16(chunk.data() + 24);  // the first two bytes of the sub-format's GUID
+        tag = u16(chunk, 24);  // the first two bytes of the sub-format's GUID
     }
     Format format;
     format.isFloat = tag == Float;
-    format.channels = u16(chunk.data() + 2);
-    format.rate = int(std::min<quint32>(u32(chunk.data() + 4), INT_MAX));
-    format.bits = u16(chunk.data() + 14);
+    format.channels = u16(chunk, 2);
+    format.rate = int(std::min<quint32>(u32(chunk, 4), INT_MAX));
+    format.bits = u16(chunk, 14);
     const bool pcm = tag == Pcm && (format.bits == 8 || format.bits == 16 || format.bits == 24 ||
                                     format.bits == 32);
     const bool fits = format.channels >= 1 && format.channels <= 32 && format.rate >= 1000 &&
@@ -73,24 +75,24 @@ std::optional<Format> parseFormat(QByteArrayView chunk)
 }
 
 // One sample, on the scale of a 16-bit one.
-double readSample(const char* at, const Format& format)
+double readSample(QByteArrayView sample, const Format& format)
 {
     if (format.isFloat) {
-        const float value = qFromLittleEndian<float>(at);
+        const auto value = qFromLittleEndian<float>(sample.data());
         return std::isfinite(value) ? std::clamp(double(value), -4.0, 4.0) * 32768 : 0.0;
     }
     switch (format.bits) {
         case 8:
-            return (int(quint8(*at)) - 128) * 256.0;
+            return (static_cast<quint8>(sample[0]) - 128) * 256.0;
         case 16:
-            return qFromLittleEndian<qint16>(at);
+            return qFromLittleEndian<qint16>(sample.data());
         case 24: {
-            const auto value = qint32(quint32(quint8(at[0])) << 8 | quint32(quint8(at[1])) << 16 |
-                                      quint32(quint8(at[2])) << 24);
+            const auto byte = [sample](int at) { return quint32(static_cast<quint8>(sample[at])); };
+            const auto value = qint32(byte(0) << 8 | byte(1) << 16 | byte(2) << 24);
             return value / 65536.0;
         }
         default:
-            return qFromLittleEndian<qint32>(at) / 65536.0;
+            return qFromLittleEndian<qint32>(sample.data()) / 65536.0;
     }
 }
 
@@ -147,27 +149,29 @@ std::vector<std::int16_t> resample(const std::vector<double>& input, int from, i
     const qint64 fractions = to / step;
     const bool tabled = size_t(fractions) * taps <= MaxTabledWeights;
     std::vector<double> weights(tabled ? size_t(fractions) * taps : taps);
-    const auto fill = [&](double* into, double offset) {
+    const auto fill = [&](std::span<double> into, double offset) {
         for (size_t tap = 0; tap < taps; ++tap)
             into[tap] = weight(offset - double(qint64(tap) - reach + 1));
     };
+    const auto fractionWeights = [&](qint64 fraction) {
+        return std::span(weights).subspan(size_t(fraction) * taps, taps);
+    };
     for (qint64 fraction = 0; tabled && fraction < fractions; ++fraction)
-        fill(&weights[size_t(fraction) * taps], double(fraction * step) / to);
+        fill(fractionWeights(fraction), double(fraction * step) / to);
 
     const auto length = qint64(input.size());
     std::vector<std::int16_t> output(size_t(std::llround(double(length) * to / from)));
     for (size_t n = 0; n < output.size(); ++n) {
         const qint64 position = qint64(n) * from;
         const qint64 whole = position / to;
-        const double* w = weights.data();
-        if (tabled)
-            w += size_t((position % to) / step) * taps;
-        else
-            fill(weights.data(), double(position % to) / to);
+        const std::span<const double> w =
+            tabled ? fractionWeights((position % to) / step) : fractionWeights(0);
+        if (!tabled)
+            fill(fractionWeights(0), double(position % to) / to);
         const qint64 first = whole - reach + 1;
         double sum = 0;
         for (qint64 k = std::max<qint64>(first, 0); k < std::min(first + qint64(taps), length); ++k)
-            sum += input[size_t(k)] * w[k - first];
+            sum += input[size_t(k)] * w[size_t(k - first)];
         output[n] = toSample(sum);
     }
     return output;
@@ -192,11 +196,12 @@ std::optional<std::vector<std::int16_t>> decodeWave(const QString& path, int rat
     std::optional<Format> format;
     std::optional<QByteArrayView> data;
     for (qint64 at = 12; at + 8 <= bytes.size() && !(format && data);) {
-        const QByteArrayView id(bytes.constData() + at, 4);
-        const qint64 length = u32(bytes.constData() + at + 4);
+        const QByteArrayView id = QByteArrayView(bytes).sliced(at, 4);
+        const qint64 length = u32(bytes, at + 4);
         const qint64 body = at + 8;
         // A file cut short keeps what it has.
-        const QByteArrayView chunk(bytes.constData() + body, std::min(length, bytes.size() - body));
+        const QByteArrayView chunk =
+            QByteArrayView(bytes).sliced(body, std::min(length, bytes.size() - body));
         if (id == "fmt ")
             format = parseFormat(chunk);
         else if (id == "data")
@@ -212,17 +217,18 @@ std::optional<std::vector<std::int16_t>> decodeWave(const QString& path, int rat
     if (!format->isFloat && format->bits == 16 && format->channels == 1 && format->rate == rate) {
         std::vector<std::int16_t> samples(static_cast<size_t>(frames));
         for (qint64 i = 0; i < frames; ++i)
-            samples[size_t(i)] = qFromLittleEndian<qint16>(data->data() + 2 * i);
+            samples[size_t(i)] = qFromLittleEndian<qint16>(data->sliced(2 * i, 2).data());
         return samples;
     }
 
     std::vector<double> mono(static_cast<size_t>(frames));
     const int sampleBytes = format->bits / 8;
     for (qint64 i = 0; i < frames; ++i) {
-        const char* frame = data->data() + i * format->bytesPerFrame();
+        const QByteArrayView frame =
+            data->sliced(i * format->bytesPerFrame(), format->bytesPerFrame());
         double sum = 0;
         for (int channel = 0; channel < format->channels; ++channel)
-            sum += readSample(frame + channel * sampleBytes, *format);
+            sum += readSample(frame.sliced(qsizetype{channel} * sampleBytes, sampleBytes), *format);
         mono[size_t(i)] = sum / format->channels;
     }
     if (format->rate == rate) {

@@ -8,6 +8,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace platform {
 namespace {
@@ -35,10 +36,12 @@ QString checkWaylandDisplay()
     address.sun_family = AF_UNIX;
     bool answers = false;
     if (path.size() < qsizetype(sizeof(address.sun_path))) {
-        std::copy(path.begin(), path.end(), address.sun_path);
+        std::ranges::copy(path, std::begin(address.sun_path));
         const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        answers = socket >= 0 && ::connect(socket, reinterpret_cast<const sockaddr*>(&address),
-                                           sizeof address) == 0;
+        // The socket API takes every address family through the one generic type.
+        const auto* generic =
+            reinterpret_cast<const sockaddr*>(&address);  // NOLINT(*-reinterpret-cast)
+        answers = socket >= 0 && ::connect(socket, generic, sizeof address) == 0;
         if (socket >= 0)
             ::close(socket);
     }

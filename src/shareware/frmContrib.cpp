@@ -26,10 +26,10 @@ constexpr int IconPixels = 32;
 enum class Face { Default, Medium, MediumBold, Heading };
 
 struct LabelDesign {
-    const char* text;
+    const char* text = nullptr;
     QRect twips;
-    Face face;
-    bool rightAligned;
+    Face face = Face::Default;
+    bool rightAligned = false;
 };
 
 // By Index.
@@ -65,10 +65,10 @@ const std::array<LabelDesign, frmContrib::LabelCount> Labels{{
 }};
 
 struct BoxDesign {
-    const char* field;  // the designed text, never shown
+    const char* field = nullptr;  // the designed text, never shown
     QRect twips;
-    int label;                // the caption beside it, by Index in Labels
-    const char* description;  // for assistive technology, where the caption is not enough
+    int label = 0;                      // the caption beside it, by Index in Labels
+    const char* description = nullptr;  // for assistive technology, where the caption is not enough
 };
 
 // By Index.

@@ -103,7 +103,7 @@ void TestFrmAbout::noticeHasTwoParagraphsEndingWithTheAddress()
              QStringLiteral("Feel free to also send me email and let me know what you think.  "
                             "I'll add you to the GBX Users List for future announcements of new "
                             "versions of Grudgebox.  Send mail to: %1  ")
-                 .arg(QStringLiteral(GBX_CONTACT_EMAIL)));
+                 .arg(config::ContactEmail));
 }
 
 void TestFrmAbout::textsAreNotClipped()

@@ -82,7 +82,7 @@ void TestCommandLine::answersWithoutDisplay_data()
         "  -h, --help +Displays this help and exits\\.\\n"
         "  -v, --version +Displays the version and exits\\.\\n");
     const QString version =
-        QStringLiteral("grudgebox %1\\n").arg(QRegularExpression::escape(GBX_VERSION));
+        QStringLiteral("grudgebox %1\\n").arg(QRegularExpression::escape(config::Version));
     QTest::newRow("--help") << QStringList{"--help"} << help;
     QTest::newRow("-h") << QStringList{"-h"} << help;
     QTest::newRow("--version") << QStringList{"--version"} << version;
@@ -179,7 +179,7 @@ void TestCommandLine::manualPageRendersAndCoversOptions()
     for (const QString& name : std::as_const(options))
         QVERIFY2(text.contains(name), qPrintable(name));
     for (const char* topic : {"GBX.stg", "current working directory", "DISPLAY", "PULSE_SERVER",
-                              "CUPS_SERVER", "EXIT STATUS", GBX_VERSION})
+                              "CUPS_SERVER", "EXIT STATUS", config::Version.data()})
         QVERIFY2(text.contains(QLatin1String(topic)), topic);
 }
 
