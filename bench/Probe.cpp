@@ -33,15 +33,15 @@ constexpr xcb_keysym_t AltSymbol = 0xffe9;  // Alt_L
 
 }  // namespace
 
-void Fail(const std::string& why)
+void fail(const std::string& why)
 {
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why.c_str());
     std::exit(1);
 }
 
-pid_t Start(const std::string& program, const fs::path& directory,
-            const std::vector<std::string>& arguments,
-            const std::vector<std::string>& extraEnvironment)
+pid_t startProgram(const std::string& program, const fs::path& directory,
+                   const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& extraEnvironment)
 {
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments)
@@ -49,7 +49,7 @@ pid_t Start(const std::string& program, const fs::path& directory,
     argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid < 0)
-        Fail("cannot fork");
+        fail("cannot fork");
     if (pid == 0) {
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
@@ -64,7 +64,7 @@ pid_t Start(const std::string& program, const fs::path& directory,
     return pid;
 }
 
-double CpuSeconds(pid_t pid)
+double cpuSeconds(pid_t pid)
 {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     const std::string text((std::istreambuf_iterator<char>(stat)),
@@ -82,7 +82,7 @@ double CpuSeconds(pid_t pid)
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-double ThreadCpuSeconds(pid_t pid)
+double threadCpuSeconds(pid_t pid)
 {
     double seconds = 0;
     std::error_code error;
@@ -96,13 +96,13 @@ double ThreadCpuSeconds(pid_t pid)
     return seconds;
 }
 
-Clock::time_point WaitUntilQuiet(pid_t pid, Clock::time_point since)
+Clock::time_point waitUntilQuiet(pid_t pid, Clock::time_point since)
 {
     Clock::time_point busy = since;
-    double used = ThreadCpuSeconds(pid);
+    double used = threadCpuSeconds(pid);
     while (Clock::now() - busy < QuietSpell) {
         std::this_thread::sleep_for(CpuSample);
-        const double now = ThreadCpuSeconds(pid);
+        const double now = threadCpuSeconds(pid);
         if (now - used > BusyCpuSeconds)
             busy = Clock::now();
         used = now;
@@ -110,7 +110,7 @@ Clock::time_point WaitUntilQuiet(pid_t pid, Clock::time_point since)
     return busy;
 }
 
-double EndAndPeakMemory(pid_t pid)
+double endAndPeakMemory(pid_t pid)
 {
     kill(pid, SIGKILL);
     int status = 0;
@@ -119,13 +119,13 @@ double EndAndPeakMemory(pid_t pid)
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-std::optional<Ending> WaitForEnd(pid_t pid, Clock::time_point deadline)
+std::optional<Ending> waitForEnd(pid_t pid, Clock::time_point deadline)
 {
     while (Clock::now() < deadline) {
         int status = 0;
         const pid_t ended = waitpid(pid, &status, WNOHANG);
         if (ended < 0)
-            Fail("process " + std::to_string(pid) + " is no child of this one");
+            fail("process " + std::to_string(pid) + " is no child of this one");
         if (ended == pid)
             return Ending{Clock::now(), status};
         std::this_thread::sleep_for(1ms);
@@ -135,76 +135,77 @@ std::optional<Ending> WaitForEnd(pid_t pid, Clock::time_point deadline)
 
 Display::Display()
 {
-    connection_ = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection_))
-        Fail("cannot connect to the display in DISPLAY");
+    m_connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(m_connection))
+        fail("cannot connect to the display in DISPLAY");
     const std::pair<xcb_extension_t*, const char*> extensions[]{{&xcb_damage_id, "DAMAGE"},
                                                                 {&xcb_test_id, "XTEST"}};
     for (const auto& [extension, name] : extensions) {
-        const xcb_query_extension_reply_t* present = xcb_get_extension_data(connection_, extension);
+        const xcb_query_extension_reply_t* present =
+            xcb_get_extension_data(m_connection, extension);
         if (!present || !present->present)
-            Fail(std::string("the X server lacks the extension ") + name);
+            fail(std::string("the X server lacks the extension ") + name);
     }
-    damageEvent_ =
-        xcb_get_extension_data(connection_, &xcb_damage_id)->first_event + XCB_DAMAGE_NOTIFY;
-    free(xcb_damage_query_version_reply(connection_, xcb_damage_query_version(connection_, 1, 1),
+    m_damageEvent =
+        xcb_get_extension_data(m_connection, &xcb_damage_id)->first_event + XCB_DAMAGE_NOTIFY;
+    free(xcb_damage_query_version_reply(m_connection, xcb_damage_query_version(m_connection, 1, 1),
                                         nullptr));
-    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
     const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &events);
+    xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &events);
     const char pidName[] = "_NET_WM_PID";
     xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, sizeof pidName - 1, pidName), nullptr);
-    pidAtom_ = atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
+        m_connection, xcb_intern_atom(m_connection, 0, sizeof pidName - 1, pidName), nullptr);
+    m_pidAtom = atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
     free(atom);
-    xcb_flush(connection_);
+    xcb_flush(m_connection);
 }
 
 Display::~Display()
 {
-    xcb_disconnect(connection_);
+    xcb_disconnect(m_connection);
 }
 
 // Every new top-level window gets a damage monitor as it is created, before anything can be
 // drawn into it.
-void Display::Watch(const xcb_generic_event_t& event)
+void Display::watch(const xcb_generic_event_t& event)
 {
     if ((event.response_type & 0x7f) != XCB_CREATE_NOTIFY)
         return;
     const auto& created = reinterpret_cast<const xcb_create_notify_event_t&>(event);
-    xcb_damage_create(connection_, xcb_generate_id(connection_), created.window,
+    xcb_damage_create(m_connection, xcb_generate_id(m_connection), created.window,
                       XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-    xcb_flush(connection_);
+    xcb_flush(m_connection);
 }
 
 template <class Done>
-std::optional<Clock::time_point> Display::WaitFor(Clock::time_point deadline, Done done)
+std::optional<Clock::time_point> Display::waitFor(Clock::time_point deadline, Done done)
 {
-    const int fd = xcb_get_file_descriptor(connection_);
+    const int fd = xcb_get_file_descriptor(m_connection);
     while (Clock::now() < deadline) {
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-            Watch(*event);
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            watch(*event);
             const bool finished = done(*event);
             free(event);
             if (finished)
                 return Clock::now();
         }
-        if (xcb_connection_has_error(connection_))
-            Fail("lost the display");
+        if (xcb_connection_has_error(m_connection))
+            fail("lost the display");
         pollfd wanted{fd, POLLIN, 0};
         poll(&wanted, 1, 5);
     }
     return std::nullopt;
 }
 
-std::optional<Paint> Display::WaitForFirstPaint(pid_t pid, Clock::time_point deadline)
+std::optional<Paint> Display::waitForFirstPaint(pid_t pid, Clock::time_point deadline)
 {
     xcb_window_t painted = 0;
-    const auto at = WaitFor(deadline, [&](const xcb_generic_event_t& event) {
-        if ((event.response_type & 0x7f) != damageEvent_)
+    const auto at = waitFor(deadline, [&](const xcb_generic_event_t& event) {
+        if ((event.response_type & 0x7f) != m_damageEvent)
             return false;
         const auto& damaged = reinterpret_cast<const xcb_damage_notify_event_t&>(event);
-        if (OwnerOf(damaged.drawable) != pid)
+        if (ownerOf(damaged.drawable) != pid)
             return false;
         painted = damaged.drawable;
         return true;
@@ -213,15 +214,15 @@ std::optional<Paint> Display::WaitForFirstPaint(pid_t pid, Clock::time_point dea
         return std::nullopt;
     // From now on its unmapping and destruction are reported too.
     const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection_, painted, XCB_CW_EVENT_MASK, &events);
-    xcb_flush(connection_);
+    xcb_change_window_attributes(m_connection, painted, XCB_CW_EVENT_MASK, &events);
+    xcb_flush(m_connection);
     return Paint{*at, painted};
 }
 
-std::optional<Clock::time_point> Display::WaitForWindowGone(xcb_window_t window,
+std::optional<Clock::time_point> Display::waitForWindowGone(xcb_window_t window,
                                                             Clock::time_point deadline)
 {
-    return WaitFor(deadline, [&](const xcb_generic_event_t& event) {
+    return waitFor(deadline, [&](const xcb_generic_event_t& event) {
         switch (event.response_type & 0x7f) {
             case XCB_UNMAP_NOTIFY:
                 return reinterpret_cast<const xcb_unmap_notify_event_t&>(event).window == window;
@@ -233,10 +234,10 @@ std::optional<Clock::time_point> Display::WaitForWindowGone(xcb_window_t window,
     });
 }
 
-std::optional<pid_t> Display::OwnerOf(xcb_window_t window)
+std::optional<pid_t> Display::ownerOf(xcb_window_t window)
 {
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1),
+        m_connection, xcb_get_property(m_connection, 0, window, m_pidAtom, XCB_ATOM_CARDINAL, 0, 1),
         nullptr);
     std::optional<pid_t> owner;
     if (reply && xcb_get_property_value_length(reply) == 4)
@@ -245,62 +246,62 @@ std::optional<pid_t> Display::OwnerOf(xcb_window_t window)
     return owner;
 }
 
-Rect Display::Geometry(xcb_window_t window)
+Rect Display::geometryOf(xcb_window_t window)
 {
     xcb_get_geometry_reply_t* geometry =
-        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
+        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
     xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
-        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr);
+        m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr);
     if (!geometry || !origin)
-        Fail("the window is gone");
+        fail("the window is gone");
     const Rect rect{origin->dst_x, origin->dst_y, geometry->width, geometry->height};
     free(geometry);
     free(origin);
     return rect;
 }
 
-void Display::FakeInput(uint8_t type, uint8_t detail, int x, int y)
+void Display::fakeInput(uint8_t type, uint8_t detail, int x, int y)
 {
-    xcb_test_fake_input(connection_, type, detail, XCB_CURRENT_TIME, root_, static_cast<int16_t>(x),
-                        static_cast<int16_t>(y), 0);
+    xcb_test_fake_input(m_connection, type, detail, XCB_CURRENT_TIME, m_root,
+                        static_cast<int16_t>(x), static_cast<int16_t>(y), 0);
 }
 
 // Sends what is queued and returns when the X server has handled it, with the moment it was sent.
-Clock::time_point Display::Send()
+Clock::time_point Display::sendQueued()
 {
     const Clock::time_point sent = Clock::now();
-    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     return sent;
 }
 
-void Display::Focus(xcb_window_t window)
+void Display::focus(xcb_window_t window)
 {
-    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
+    xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
 }
 
-void Display::Approach(xcb_window_t window, int x, int y)
+void Display::approach(xcb_window_t window, int x, int y)
 {
-    Focus(window);
-    FakeInput(XCB_MOTION_NOTIFY, 0, x, y);
-    Send();
+    focus(window);
+    fakeInput(XCB_MOTION_NOTIFY, 0, x, y);
+    sendQueued();
 }
 
-Clock::time_point Display::Click(int x, int y)
+Clock::time_point Display::click(int x, int y)
 {
-    FakeInput(XCB_MOTION_NOTIFY, 0, x, y);
-    FakeInput(XCB_BUTTON_PRESS, 1);
-    FakeInput(XCB_BUTTON_RELEASE, 1);
-    return Send();
+    fakeInput(XCB_MOTION_NOTIFY, 0, x, y);
+    fakeInput(XCB_BUTTON_PRESS, 1);
+    fakeInput(XCB_BUTTON_RELEASE, 1);
+    return sendQueued();
 }
 
-xcb_keycode_t Display::KeyCode(xcb_keysym_t symbol)
+xcb_keycode_t Display::keyCode(xcb_keysym_t symbol)
 {
-    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    const xcb_setup_t* setup = xcb_get_setup(m_connection);
     const uint8_t count = static_cast<uint8_t>(setup->max_keycode - setup->min_keycode + 1);
     xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(
-        connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, count), nullptr);
+        m_connection, xcb_get_keyboard_mapping(m_connection, setup->min_keycode, count), nullptr);
     if (!mapping)
-        Fail("cannot read the keyboard mapping");
+        fail("cannot read the keyboard mapping");
     const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping);
     const int perCode = mapping->keysyms_per_keycode;
     xcb_keycode_t found = 0;
@@ -310,21 +311,21 @@ xcb_keycode_t Display::KeyCode(xcb_keysym_t symbol)
     }
     free(mapping);
     if (!found)
-        Fail("no key gives the symbol " + std::to_string(symbol));
+        fail("no key gives the symbol " + std::to_string(symbol));
     return found;
 }
 
-Clock::time_point Display::PressAlt(xcb_window_t window, char letter)
+Clock::time_point Display::pressAlt(xcb_window_t window, char letter)
 {
-    const xcb_keycode_t alt = KeyCode(AltSymbol);
-    const xcb_keycode_t key = KeyCode(static_cast<xcb_keysym_t>(letter));
-    Focus(window);
-    Send();  // the focus change is through before the keys come
-    FakeInput(XCB_KEY_PRESS, alt);
-    FakeInput(XCB_KEY_PRESS, key);
-    FakeInput(XCB_KEY_RELEASE, key);
-    FakeInput(XCB_KEY_RELEASE, alt);
-    return Send();
+    const xcb_keycode_t alt = keyCode(AltSymbol);
+    const xcb_keycode_t key = keyCode(static_cast<xcb_keysym_t>(letter));
+    focus(window);
+    sendQueued();  // the focus change is through before the keys come
+    fakeInput(XCB_KEY_PRESS, alt);
+    fakeInput(XCB_KEY_PRESS, key);
+    fakeInput(XCB_KEY_RELEASE, key);
+    fakeInput(XCB_KEY_RELEASE, alt);
+    return sendQueued();
 }
 
 }  // namespace bench

@@ -16,26 +16,26 @@ namespace bench {
 
 using Clock = std::chrono::steady_clock;
 
-[[noreturn]] void Fail(const std::string& why);
+[[noreturn]] void fail(const std::string& why);
 
 // Starts the program in that directory with its output thrown away. extraEnvironment holds
 // NAME=VALUE lines that replace the inherited ones.
-pid_t Start(const std::string& program, const std::filesystem::path& directory,
-            const std::vector<std::string>& arguments = {},
-            const std::vector<std::string>& extraEnvironment = {});
+pid_t startProgram(const std::string& program, const std::filesystem::path& directory,
+                   const std::vector<std::string>& arguments = {},
+                   const std::vector<std::string>& extraEnvironment = {});
 
 // CPU time of every thread the process has had, in seconds (clock ticks).
-double CpuSeconds(pid_t pid);
+double cpuSeconds(pid_t pid);
 
 // CPU time of the threads alive now, in seconds, to the nanosecond.
-double ThreadCpuSeconds(pid_t pid);
+double threadCpuSeconds(pid_t pid);
 
 // The last moment the process was busy, once it has stayed quiet for 300 ms after `since`.
-Clock::time_point WaitUntilQuiet(pid_t pid, Clock::time_point since);
+Clock::time_point waitUntilQuiet(pid_t pid, Clock::time_point since);
 
 // Ends the process with SIGKILL (a program may hold other signals for a while) and returns its
 // peak resident memory in MiB.
-double EndAndPeakMemory(pid_t pid);
+double endAndPeakMemory(pid_t pid);
 
 struct Ending {
     Clock::time_point at;
@@ -43,7 +43,7 @@ struct Ending {
 };
 
 // When and how the process ended, or nothing if it still runs at the deadline.
-std::optional<Ending> WaitForEnd(pid_t pid, Clock::time_point deadline);
+std::optional<Ending> waitForEnd(pid_t pid, Clock::time_point deadline);
 
 struct Paint {
     Clock::time_point at;
@@ -65,40 +65,40 @@ public:
     Display& operator=(const Display&) = delete;
 
     // The first drawing into a window of the process; a window manager's frame does not count.
-    std::optional<Paint> WaitForFirstPaint(pid_t pid, Clock::time_point deadline);
+    std::optional<Paint> waitForFirstPaint(pid_t pid, Clock::time_point deadline);
 
     // The moment the window was unmapped or destroyed after this call.
-    std::optional<Clock::time_point> WaitForWindowGone(xcb_window_t window,
+    std::optional<Clock::time_point> waitForWindowGone(xcb_window_t window,
                                                        Clock::time_point deadline);
 
-    Rect Geometry(xcb_window_t window);
+    Rect geometryOf(xcb_window_t window);
 
     // Gives the window the keyboard focus, as a click on it would, and moves the pointer there;
     // returns once the X server has handled it.
-    void Approach(xcb_window_t window, int x, int y);
+    void approach(xcb_window_t window, int x, int y);
 
     // Moves the pointer there, presses and releases the first button. Returns once the X server
     // has handled it, with the moment the request left.
-    Clock::time_point Click(int x, int y);
+    Clock::time_point click(int x, int y);
 
     // Gives the window the keyboard focus and presses Alt with the key of that letter; returns
-    // like Click.
-    Clock::time_point PressAlt(xcb_window_t window, char letter);
+    // like click().
+    Clock::time_point pressAlt(xcb_window_t window, char letter);
 
 private:
-    void Focus(xcb_window_t window);
+    void focus(xcb_window_t window);
     template <class Done>
-    std::optional<Clock::time_point> WaitFor(Clock::time_point deadline, Done done);
-    void Watch(const xcb_generic_event_t& event);
-    std::optional<pid_t> OwnerOf(xcb_window_t window);
-    xcb_keycode_t KeyCode(xcb_keysym_t symbol);
-    void FakeInput(uint8_t type, uint8_t detail, int x = 0, int y = 0);
-    Clock::time_point Send();
+    std::optional<Clock::time_point> waitFor(Clock::time_point deadline, Done done);
+    void watch(const xcb_generic_event_t& event);
+    std::optional<pid_t> ownerOf(xcb_window_t window);
+    xcb_keycode_t keyCode(xcb_keysym_t symbol);
+    void fakeInput(uint8_t type, uint8_t detail, int x = 0, int y = 0);
+    Clock::time_point sendQueued();
 
-    xcb_connection_t* connection_ = nullptr;
-    xcb_window_t root_ = 0;
-    xcb_atom_t pidAtom_ = XCB_ATOM_NONE;
-    uint8_t damageEvent_ = 0;
+    xcb_connection_t* m_connection = nullptr;
+    xcb_window_t m_root = 0;
+    xcb_atom_t m_pidAtom = XCB_ATOM_NONE;
+    uint8_t m_damageEvent = 0;
 };
 
 }  // namespace bench

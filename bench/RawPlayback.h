@@ -13,7 +13,7 @@
 namespace bench {
 
 // Nothing when it played, else why not.
-inline std::optional<std::string> PlayWithPulseAudio(const Wav& wav, const char* client)
+inline std::optional<std::string> playWithPulseAudio(const Wav& wav, const char* client)
 {
     const pa_sample_spec spec{PA_SAMPLE_S16LE, wav.rate, static_cast<uint8_t>(wav.channels)};
     const uint32_t buffer = 2 * 512 * 2 * wav.channels;

@@ -17,7 +17,7 @@ namespace bench {
 inline constexpr std::array Pictures{"dynamite", "hit",   "smash", "machinegun", "punch",
                                      "tickle",   "flush", "shoot", "zap",        "die"};
 
-inline QIcon Picture(const char* name)
+inline QIcon picture(const char* name)
 {
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/%1.png").arg(QLatin1String(name)), QSize(32, 32));
@@ -26,7 +26,7 @@ inline QIcon Picture(const char* name)
 }
 
 // Fills the window and returns its buttons, in the program's order.
-inline std::array<QPushButton*, Pictures.size()> BuildSameWidgets(QMainWindow& window)
+inline std::array<QPushButton*, Pictures.size()> buildSameWidgets(QMainWindow& window)
 {
     // The program's window, in pixels.
     constexpr int ClientWidth = 438;
@@ -36,7 +36,7 @@ inline std::array<QPushButton*, Pictures.size()> BuildSameWidgets(QMainWindow& w
     constexpr int PictureSize = 32;
 
     window.setWindowTitle(QStringLiteral("Same widgets"));
-    window.setWindowIcon(Picture(Pictures[0]));
+    window.setWindowIcon(picture(Pictures[0]));
     QObject::connect(window.menuBar()->addAction(QStringLiteral("E&xit")), &QAction::triggered,
                      qApp, &QApplication::quit);
     window.menuBar()->addAction(QStringLiteral("&Configure"));
@@ -48,7 +48,7 @@ inline std::array<QPushButton*, Pictures.size()> BuildSameWidgets(QMainWindow& w
     for (int index = 0; index < int(Pictures.size()); ++index) {
         auto* button = new QPushButton(client);
         button->setGeometry(ButtonPitch * index, 0, ButtonSize, ButtonSize);
-        button->setIcon(Picture(Pictures[index]));
+        button->setIcon(picture(Pictures[index]));
         button->setIconSize(QSize(PictureSize, PictureSize));
         button->setToolTip(QLatin1String(Pictures[index]));
         button->setAccessibleName(QLatin1String(Pictures[index]));

@@ -9,12 +9,12 @@
 
 namespace bench {
 
-inline double Milliseconds(std::chrono::steady_clock::duration duration)
+inline double inMilliseconds(std::chrono::steady_clock::duration duration)
 {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-inline double Median(std::vector<double> values)
+inline double median(std::vector<double> values)
 {
     if (values.empty())
         return 0;
@@ -25,14 +25,14 @@ inline double Median(std::vector<double> values)
 
 // One line for bench/run: figure, value, unit and, for a figure with a target, the target and
 // whether it is met.
-inline void Print(const std::string& figure, double value, const char* unit,
+inline void print(const std::string& figure, double value, const char* unit,
                   const std::string& target = {})
 {
     std::printf("%s\t%.*f\t%s\t%s\n", figure.c_str(), value < 10 ? 2 : 1, value, unit,
                 target.c_str());
 }
 
-inline std::string AtMost(double value, double limit, const char* unit = "x")
+inline std::string atMost(double value, double limit, const char* unit = "x")
 {
     char text[64];
     std::snprintf(text, sizeof text, "<= %g %s: %s", limit, unit,

@@ -18,13 +18,13 @@ struct Wav {
     uint16_t bits = 0;
     std::string samples;
 
-    double Seconds() const
+    double seconds() const
     {
         return static_cast<double>(samples.size()) / (rate * channels * (bits / 8.0));
     }
 };
 
-inline std::optional<Wav> ReadWav(const std::filesystem::path& path)
+inline std::optional<Wav> readWav(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     const std::string data((std::istreambuf_iterator<char>(file)),

@@ -12,17 +12,17 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    const auto wav = argc > 1 ? bench::ReadWav(argv[1]) : std::nullopt;
+    const auto wav = argc > 1 ? bench::readWav(argv[1]) : std::nullopt;
     if (!wav) {
         std::fprintf(stderr, "usage: click_floor WAV_FILE\n");
         return 2;
     }
     QMainWindow window;
-    const auto buttons = bench::BuildSameWidgets(window);
+    const auto buttons = bench::buildSameWidgets(window);
     std::jthread player;  // plays off the window's thread, as the program's player does
     QObject::connect(buttons[4], &QPushButton::clicked, [&] {
         player = std::jthread([&wav] {
-            if (const auto problem = bench::PlayWithPulseAudio(*wav, "click_floor"))
+            if (const auto problem = bench::playWithPulseAudio(*wav, "click_floor"))
                 std::fprintf(stderr, "click_floor: %s\n", problem->c_str());
         });
     });

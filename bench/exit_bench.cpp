@@ -53,44 +53,44 @@ struct ExitTimes {
 class Bench {
 public:
     Bench(fs::path program, pid_t server, std::chrono::seconds cap)
-        : program_(std::move(program)),
-          server_(server),
-          cap_(cap),
-          work_(fs::temp_directory_path() / ("gbx-exit-" + std::to_string(getpid())))
+        : m_program(std::move(program)),
+          m_server(server),
+          m_cap(cap),
+          m_work(fs::temp_directory_path() / ("gbx-exit-" + std::to_string(getpid())))
     {
-        fs::create_directories(work_);
-        const auto punch = ReadWav(program_.parent_path() / "gbx9.010");
+        fs::create_directories(m_work);
+        const auto punch = readWav(m_program.parent_path() / "gbx9.010");
         if (!punch)
-            Fail("cannot read gbx9.010 beside the program");
-        soundLength_ = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(punch->Seconds()));
+            fail("cannot read gbx9.010 beside the program");
+        m_soundLength = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(punch->seconds()));
     }
-    ~Bench() { fs::remove_all(work_); }
+    ~Bench() { fs::remove_all(m_work); }
     Bench(const Bench&) = delete;
     Bench& operator=(const Bench&) = delete;
 
-    ExitTimes Run(Server server)
+    ExitTimes run(Server server)
     {
-        const fs::path settings = work_ / "GBX.stg";
+        const fs::path settings = m_work / "GBX.stg";
         std::ofstream(settings, std::ios::binary) << "1500\r\n3000\r\n0\r\n0\r\n";
         // Exit saves the settings: a newer file shows that Alt+X reached the Exit command.
         const auto written = fs::last_write_time(settings) - 1h;
         fs::last_write_time(settings, written);
         std::vector<std::string> environment;
         if (server == Server::Missing)
-            environment.push_back("PULSE_SERVER=unix:" + (work_ / "no-server").string());
+            environment.push_back("PULSE_SERVER=unix:" + (m_work / "no-server").string());
         const auto started = Clock::now();
-        const pid_t pid = Start(program_, work_, {}, environment);
-        const auto painted = display_.WaitForFirstPaint(pid, started + 20s);
+        const pid_t pid = startProgram(m_program, m_work, {}, environment);
+        const auto painted = m_display.waitForFirstPaint(pid, started + 20s);
         if (!painted) {
-            EndAndPeakMemory(pid);
-            Fail("the program drew nothing");
+            endAndPeakMemory(pid);
+            fail("the program drew nothing");
         }
-        WaitUntilQuiet(pid, painted->at);
-        const Rect window = display_.Geometry(painted->window);
+        waitUntilQuiet(pid, painted->at);
+        const Rect window = m_display.geometryOf(painted->window);
         const auto clickPunch = [&] {
-            display_.Click(window.x + ButtonPitch * PunchButton + ButtonPitch / 2,
-                           window.y + window.height - ClientHeight + ClientHeight / 2);
+            m_display.click(window.x + ButtonPitch * PunchButton + ButtonPitch / 2,
+                            window.y + window.height - ClientHeight + ClientHeight / 2);
         };
         switch (server) {
             case Server::Missing:
@@ -101,53 +101,53 @@ public:
                 break;
             case Server::AfterSound:
                 clickPunch();
-                std::this_thread::sleep_for(soundLength_ + 300ms);
+                std::this_thread::sleep_for(m_soundLength + 300ms);
                 break;
             case Server::StoppedAfterClick:
                 clickPunch();
                 std::this_thread::sleep_for(100ms);
-                kill(server_, SIGSTOP);
+                kill(m_server, SIGSTOP);
                 break;
         }
-        const auto pressed = display_.PressAlt(painted->window, 'x');
-        const auto deadline = pressed + cap_;
+        const auto pressed = m_display.pressAlt(painted->window, 'x');
+        const auto deadline = pressed + m_cap;
         ExitTimes times;
-        if (const auto gone = display_.WaitForWindowGone(painted->window, deadline))
-            times.windowGone = Milliseconds(*gone - pressed);
-        const auto ended = WaitForEnd(pid, deadline);
+        if (const auto gone = m_display.waitForWindowGone(painted->window, deadline))
+            times.windowGone = inMilliseconds(*gone - pressed);
+        const auto ended = waitForEnd(pid, deadline);
         if (server == Server::StoppedAfterClick)
-            kill(server_, SIGCONT);
+            kill(m_server, SIGCONT);
         if (!ended)
-            EndAndPeakMemory(pid);
+            endAndPeakMemory(pid);
         if (fs::last_write_time(settings) == written)
-            Fail("Alt+X did not save the settings: it did not reach the Exit command");
+            fail("Alt+X did not save the settings: it did not reach the Exit command");
         if (ended) {
             if (!WIFEXITED(ended->status) || WEXITSTATUS(ended->status) != 0)
-                Fail("the program ended with wait status " + std::to_string(ended->status));
-            times.ended = Milliseconds(ended->at - pressed);
+                fail("the program ended with wait status " + std::to_string(ended->status));
+            times.ended = inMilliseconds(ended->at - pressed);
         }
         return times;
     }
 
 private:
-    fs::path program_;
-    pid_t server_;
-    std::chrono::seconds cap_;
-    fs::path work_;
-    Clock::duration soundLength_{};
-    Display display_;
+    fs::path m_program;
+    pid_t m_server;
+    std::chrono::seconds m_cap;
+    fs::path m_work;
+    Clock::duration m_soundLength{};
+    Display m_display;
 };
 
 // A run still going at the cap counts as longer than any other.
-double MedianOf(const std::vector<std::optional<double>>& runs)
+double medianOfRuns(const std::vector<std::optional<double>>& runs)
 {
     std::vector<double> values;
     for (const auto& run : runs)
         values.push_back(run.value_or(std::numeric_limits<double>::infinity()));
-    return Median(values);
+    return median(values);
 }
 
-std::string Text(double milliseconds, std::chrono::seconds cap)
+std::string formatMilliseconds(double milliseconds, std::chrono::seconds cap)
 {
     char text[32];
     if (std::isinf(milliseconds))
@@ -162,7 +162,7 @@ std::string Text(double milliseconds, std::chrono::seconds cap)
 int main(int argc, char* argv[])
 {
     if (argc != 5)
-        Fail("usage: exit_bench PROGRAM SERVER_PID ROUNDS CAP_SECONDS");
+        fail("usage: exit_bench PROGRAM SERVER_PID ROUNDS CAP_SECONDS");
     const int rounds = std::max(1, std::atoi(argv[3]));
     const auto cap = std::chrono::seconds(std::max(1, std::atoi(argv[4])));
     Bench bench(argv[1], std::atoi(argv[2]), cap);
@@ -170,12 +170,12 @@ int main(int argc, char* argv[])
     for (const Case& which : Cases) {
         std::vector<std::optional<double>> gone, ended;
         for (int round = 0; round < rounds; ++round) {
-            const ExitTimes times = bench.Run(which.server);
+            const ExitTimes times = bench.run(which.server);
             gone.push_back(times.windowGone);
             ended.push_back(times.ended);
         }
         std::printf("Exit to window gone, %s, median\t%s\tms\t\n", which.name,
-                    Text(MedianOf(gone), cap).c_str());
+                    formatMilliseconds(medianOfRuns(gone), cap).c_str());
         // Every run, not only the median, must end in time.
         double worst = 0;
         for (const auto& run : ended)
@@ -184,8 +184,8 @@ int main(int argc, char* argv[])
         std::printf(
             "Exit to process end, %s, median\t%s\tms\t<= %.0f ms every run: %s "
             "(slowest %s)\n",
-            which.name, Text(MedianOf(ended), cap).c_str(), TargetMilliseconds,
-            met ? "met" : "missed", Text(worst, cap).c_str());
+            which.name, formatMilliseconds(medianOfRuns(ended), cap).c_str(), TargetMilliseconds,
+            met ? "met" : "missed", formatMilliseconds(worst, cap).c_str());
     }
     return 0;
 }

@@ -6,7 +6,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QMainWindow window;
-    bench::BuildSameWidgets(window);
+    bench::buildSameWidgets(window);
     window.show();
     return QApplication::exec();
 }

@@ -43,9 +43,9 @@ constexpr auto OnsetTimeout = 3s;
 constexpr auto CloseTimeout = 20s;
 constexpr auto OpenSpell = 1500ms;  // idle CPU with the device open, in each round
 
-[[noreturn]] void FailPulse(const char* what, int error)
+[[noreturn]] void failPulse(const char* what, int error)
 {
-    Fail(std::string(what) + ": " + pa_strerror(error));
+    fail(std::string(what) + ": " + pa_strerror(error));
 }
 
 // Reads the null sink's monitor in 5 ms fragments and notes when the first sample of a sound
@@ -58,88 +58,88 @@ public:
         const pa_buffer_attr attr{uint32_t(-1), uint32_t(-1), uint32_t(-1), uint32_t(-1),
                                   FragmentFrames * 2};
         int error = 0;
-        stream_ = pa_simple_new(nullptr, "sound_bench", PA_STREAM_RECORD, "null.monitor",
-                                "sink watcher", &spec, nullptr, &attr, &error);
-        if (!stream_)
-            FailPulse("cannot record null.monitor", error);
-        thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+        m_stream = pa_simple_new(nullptr, "sound_bench", PA_STREAM_RECORD, "null.monitor",
+                                 "sink watcher", &spec, nullptr, &attr, &error);
+        if (!m_stream)
+            failPulse("cannot record null.monitor", error);
+        m_thread = std::jthread([this](const std::stop_token& stop) { run(stop); });
     }
     ~SinkWatcher()
     {
-        thread_.request_stop();
-        thread_.join();
-        pa_simple_free(stream_);
+        m_thread.request_stop();
+        m_thread.join();
+        pa_simple_free(m_stream);
     }
     SinkWatcher(const SinkWatcher&) = delete;
     SinkWatcher& operator=(const SinkWatcher&) = delete;
 
     // From now on, the next sound's first sample is looked for.
-    void Arm()
+    void arm()
     {
-        const std::scoped_lock lock(mutex_);
-        onset_.reset();
-        armed_ = true;
+        const std::scoped_lock lock(m_mutex);
+        m_onset.reset();
+        m_armed = true;
     }
 
-    // The moment the first sample after Arm reached the sink.
-    std::optional<Clock::time_point> Onset()
+    // The moment the first sample after arm() reached the sink.
+    std::optional<Clock::time_point> waitForOnset()
     {
-        std::unique_lock lock(mutex_);
-        found_.wait_for(lock, OnsetTimeout, [this] { return onset_.has_value(); });
-        armed_ = false;
-        return onset_;
+        std::unique_lock lock(m_mutex);
+        m_found.wait_for(lock, OnsetTimeout, [this] { return m_onset.has_value(); });
+        m_armed = false;
+        return m_onset;
     }
 
 private:
-    void Run(const std::stop_token& stop)
+    void run(const std::stop_token& stop)
     {
         std::vector<int16_t> fragment(FragmentFrames);
         while (!stop.stop_requested()) {
             int error = 0;
-            if (pa_simple_read(stream_, fragment.data(), fragment.size() * 2, &error) < 0)
-                FailPulse("cannot read null.monitor", error);
+            if (pa_simple_read(m_stream, fragment.data(), fragment.size() * 2, &error) < 0)
+                failPulse("cannot read null.monitor", error);
             const Clock::time_point read = Clock::now();
             const auto loud = std::find_if(fragment.begin(), fragment.end(),
                                            [](int16_t s) { return std::abs(s) > SoundThreshold; });
-            const std::scoped_lock lock(mutex_);
-            if (!armed_ || onset_ || loud == fragment.end())
+            const std::scoped_lock lock(m_mutex);
+            if (!m_armed || m_onset || loud == fragment.end())
                 continue;
             // The fragment arrived as its last sample was rendered.
             const auto after = fragment.end() - loud;
-            onset_ = read - std::chrono::duration_cast<Clock::duration>(
-                                std::chrono::duration<double>(double(after) / SinkRate));
-            found_.notify_one();
+            m_onset = read - std::chrono::duration_cast<Clock::duration>(
+                                 std::chrono::duration<double>(double(after) / SinkRate));
+            m_found.notify_one();
         }
     }
 
-    pa_simple* stream_ = nullptr;
-    std::mutex mutex_;
-    std::condition_variable found_;
-    bool armed_ = false;
-    std::optional<Clock::time_point> onset_;
-    std::jthread thread_;
+    pa_simple* m_stream = nullptr;
+    std::mutex m_mutex;
+    std::condition_variable m_found;
+    bool m_armed = false;
+    std::optional<Clock::time_point> m_onset;
+    std::jthread m_thread;
 };
 
 // The streams a process plays into the sound server: while the program's device is open, it has
 // one.
-int PlaybackStreams(pid_t pid)
+int playbackStreams(pid_t pid)
 {
     FILE* pactl = popen("pactl list sink-inputs", "r");
     if (!pactl)
-        Fail("cannot run pactl");
+        fail("cannot run pactl");
     const std::string owner = "application.process.id = \"" + std::to_string(pid) + '"';
     int streams = 0;
     for (char line[512]; std::fgets(line, sizeof line, pactl);)
         streams += std::strstr(line, owner.c_str()) != nullptr;
     if (pclose(pactl) != 0)
-        Fail("pactl failed");
+        fail("pactl failed");
     return streams;
 }
 
-bool WaitForStreams(pid_t pid, bool wanted, Clock::duration timeout)
+bool waitForStreams(pid_t pid, bool wanted, Clock::duration timeout)
 {
     const auto deadline = Clock::now() + timeout;
-    while ((PlaybackStreams(pid) > 0) != wanted) {
+    while ((playbackStreams(pid) > 0) != wanted) {
         if (Clock::now() > deadline)
             return false;
         std::this_thread::sleep_for(50ms);
@@ -154,18 +154,18 @@ struct Window {
     int y = 0;
 };
 
-Window StartWindow(Display& display, const fs::path& program, const fs::path& directory,
+Window startWindow(Display& display, const fs::path& program, const fs::path& directory,
                    const std::vector<std::string>& arguments)
 {
     const auto started = Clock::now();
-    const pid_t pid = Start(program, directory, arguments);
-    const auto painted = display.WaitForFirstPaint(pid, started + 20s);
+    const pid_t pid = startProgram(program, directory, arguments);
+    const auto painted = display.waitForFirstPaint(pid, started + 20s);
     if (!painted) {
-        EndAndPeakMemory(pid);
-        Fail(program.string() + " drew nothing");
+        endAndPeakMemory(pid);
+        fail(program.string() + " drew nothing");
     }
-    WaitUntilQuiet(pid, painted->at);
-    const Rect rect = display.Geometry(painted->window);
+    waitUntilQuiet(pid, painted->at);
+    const Rect rect = display.geometryOf(painted->window);
     return {pid, painted->window, rect.x + ButtonPitch * PunchButton + ButtonPitch / 2,
             rect.y + rect.height - ClientHeight + ClientHeight / 2};
 }
@@ -175,17 +175,17 @@ Window StartWindow(Display& display, const fs::path& program, const fs::path& di
 int main(int argc, char* argv[])
 {
     if (argc != 5)
-        Fail("usage: sound_bench PROGRAM CLICK_FLOOR SERVER_PID ROUNDS");
+        fail("usage: sound_bench PROGRAM CLICK_FLOOR SERVER_PID ROUNDS");
     const fs::path program = argv[1];
     const fs::path clickFloor = argv[2];
     const pid_t server = std::atoi(argv[3]);
     const int rounds = std::max(1, std::atoi(argv[4]));
     const fs::path punchPath = program.parent_path() / PunchFile;
-    const auto punch = ReadWav(punchPath);
+    const auto punch = readWav(punchPath);
     if (!punch)
-        Fail("cannot read " + punchPath.string());
+        fail("cannot read " + punchPath.string());
     const auto soundLength = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(punch->Seconds()));
+        std::chrono::duration<double>(punch->seconds()));
 
     const fs::path work = fs::temp_directory_path() / ("gbx-sound-" + std::to_string(getpid()));
     fs::create_directories(work);
@@ -195,8 +195,8 @@ int main(int argc, char* argv[])
     SinkWatcher sink;
     Display display;
     // The program's window lies at 100,200 (its settings), the floor's well below it.
-    const Window gbx = StartWindow(display, program, work, {});
-    const Window floorWindow = StartWindow(display, clickFloor, work,
+    const Window gbx = startWindow(display, program, work, {});
+    const Window floorWindow = startWindow(display, clickFloor, work,
                                            {punchPath.string(), "-qwindowgeometry", "+100+500"});
     // An idle null sink takes up to 2 s to hand its first data to the watcher.
     std::this_thread::sleep_until(watching + 2s);
@@ -204,23 +204,23 @@ int main(int argc, char* argv[])
     const auto clickToSink = [&](const Window& window) -> std::optional<double> {
         // The window has the focus and the pointer rests on the button, as when a user clicks
         // in a window already in use; a click that focuses a window waits for the window manager.
-        display.Approach(window.id, window.x, window.y);
+        display.approach(window.id, window.x, window.y);
         std::this_thread::sleep_for(100ms);
-        sink.Arm();
-        const auto clicked = display.Click(window.x, window.y);
-        const auto onset = sink.Onset();
+        sink.arm();
+        const auto clicked = display.click(window.x, window.y);
+        const auto onset = sink.waitForOnset();
         if (!onset)
             return std::nullopt;
         std::this_thread::sleep_until(*onset + soundLength + 300ms);
-        return Milliseconds(*onset - clicked);
+        return inMilliseconds(*onset - clicked);
     };
     const auto rawClient = [&]() -> std::optional<double> {
-        sink.Arm();
+        sink.arm();
         const auto began = Clock::now();
-        if (const auto problem = PlayWithPulseAudio(*punch, "sound_bench"))
-            Fail("the raw client cannot play: " + *problem);
-        const auto onset = sink.Onset();
-        return onset ? std::optional(Milliseconds(*onset - began)) : std::nullopt;
+        if (const auto problem = playWithPulseAudio(*punch, "sound_bench"))
+            fail("the raw client cannot play: " + *problem);
+        const auto onset = sink.waitForOnset();
+        return onset ? std::optional(inMilliseconds(*onset - began)) : std::nullopt;
     };
 
     const auto first = clickToSink(gbx);
@@ -230,17 +230,17 @@ int main(int argc, char* argv[])
     double programCpu = 0, serverCpu = 0, openSeconds = 0;
     int missed = 0;
     for (int round = 0; round < rounds; ++round) {
-        if (!WaitForStreams(gbx.pid, false, CloseTimeout))
-            Fail("the audio device stays open " + std::to_string(CloseTimeout.count()) +
+        if (!waitForStreams(gbx.pid, false, CloseTimeout))
+            fail("the audio device stays open " + std::to_string(CloseTimeout.count()) +
                  " s after a sound");
         std::this_thread::sleep_for(500ms);
         const auto closedClick = clickToSink(gbx);
-        const double programBefore = ThreadCpuSeconds(gbx.pid);
-        const double serverBefore = ThreadCpuSeconds(server);
+        const double programBefore = threadCpuSeconds(gbx.pid);
+        const double serverBefore = threadCpuSeconds(server);
         std::this_thread::sleep_for(OpenSpell);
-        const double programUsed = ThreadCpuSeconds(gbx.pid) - programBefore;
-        const double serverUsed = ThreadCpuSeconds(server) - serverBefore;
-        if (!WaitForStreams(gbx.pid, true, 0s)) {
+        const double programUsed = threadCpuSeconds(gbx.pid) - programBefore;
+        const double serverUsed = threadCpuSeconds(server) - serverBefore;
+        if (!waitForStreams(gbx.pid, true, 0s)) {
             ++missed;  // the device closed too soon after the sound for an open-device click
             continue;
         }
@@ -264,31 +264,31 @@ int main(int argc, char* argv[])
         closedRawRatio.push_back(*closedClick / *rawPlay);
         openRawRatio.push_back(*openClick / *rawPlay);
     }
-    EndAndPeakMemory(gbx.pid);
-    EndAndPeakMemory(floorWindow.pid);
+    endAndPeakMemory(gbx.pid);
+    endAndPeakMemory(floorWindow.pid);
     fs::remove_all(work);
     if (!first || !firstFloor || closed.empty())
-        Fail("no sound reached the sink");
+        fail("no sound reached the sink");
 
-    Print("floor: click on a plain window playing through a raw client", Median(floors), "ms");
-    Print("raw PulseAudio client alone, no window", Median(raw), "ms");
-    Print("floor / raw client alone (the pointer's way to the button)", Median(pathRatio), "x");
-    Print("first click after start-up to first sample", *first, "ms");
-    Print("first click / the floor's first click", *first / *firstFloor, "x");
-    Print("click to first sample, device closed", Median(closed), "ms");
-    Print("click to first sample, device closed / floor", Median(closedRatio), "x",
-          AtMost(Median(closedRatio), 1.2));
-    Print("click to first sample, device closed / raw client alone", Median(closedRawRatio), "x");
-    Print("click to first sample, device open", Median(open), "ms");
-    Print("click to first sample, device open / floor", Median(openRatio), "x",
-          AtMost(Median(openRatio), 1.2));
-    Print("click to first sample, device open / raw client alone", Median(openRawRatio), "x");
+    print("floor: click on a plain window playing through a raw client", median(floors), "ms");
+    print("raw PulseAudio client alone, no window", median(raw), "ms");
+    print("floor / raw client alone (the pointer's way to the button)", median(pathRatio), "x");
+    print("first click after start-up to first sample", *first, "ms");
+    print("first click / the floor's first click", *first / *firstFloor, "x");
+    print("click to first sample, device closed", median(closed), "ms");
+    print("click to first sample, device closed / floor", median(closedRatio), "x",
+          atMost(median(closedRatio), 1.2));
+    print("click to first sample, device closed / raw client alone", median(closedRawRatio), "x");
+    print("click to first sample, device open", median(open), "ms");
+    print("click to first sample, device open / floor", median(openRatio), "x",
+          atMost(median(openRatio), 1.2));
+    print("click to first sample, device open / raw client alone", median(openRawRatio), "x");
     const double programShare = openSeconds ? programCpu / openSeconds * 100 : 0;
-    Print("idle CPU with the device open, grudgebox", programShare, "% of a core",
-          AtMost(programShare, 0.5, "%"));
-    Print("idle CPU with the device open, sound server",
+    print("idle CPU with the device open, grudgebox", programShare, "% of a core",
+          atMost(programShare, 0.5, "%"));
+    print("idle CPU with the device open, sound server",
           openSeconds ? serverCpu / openSeconds * 100 : 0, "% of a core");
     if (missed)
-        Print("rounds left out (device closed too soon, or a sound not heard)", missed, "");
+        print("rounds left out (device closed too soon, or a sound not heard)", missed, "");
     return 0;
 }
