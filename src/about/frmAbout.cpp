@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 #include <stdexcept>
 
 using forms::px;
@@ -96,8 +95,8 @@ QString displayed(QString text)
 QString dwordText(const QByteArray& bytes)
 {
     QString digits;
-    for (const char byte : std::views::reverse(bytes))
-        digits += QStringLiteral("%1").arg(static_cast<uchar>(byte), 2, 16, QChar(u'0'));
+    for (qsizetype at = bytes.size() - 1; at >= 0; --at)
+        digits += QStringLiteral("%1").arg(static_cast<uchar>(bytes[at]), 2, 16, QChar(u'0'));
     if (digits.isEmpty())
         return QStringLiteral("0");
     bool ok = false;
