@@ -77,13 +77,13 @@ void describeOptions(QCommandLineParser& parser)
     }
 }
 
+// Formatted by stdio, whose calls the hardened build checks at run time (_FORTIFY_SOURCE).
 int usageError(const QString& problem)
 {
-    const QString usage = QStringLiteral(
-                              "grudgebox: %1\nUsage: grudgebox [options]\n"
-                              "Try 'grudgebox --help' for more information.\n")
-                              .arg(problem);
-    std::fputs(qPrintable(usage), stderr);
+    std::fprintf(stderr,  // NOLINT(cppcoreguidelines-pro-type-vararg)
+                 "grudgebox: %s\nUsage: grudgebox [options]\n"
+                 "Try 'grudgebox --help' for more information.\n",
+                 qPrintable(problem));
     return ExitUsage;
 }
 
@@ -103,7 +103,7 @@ std::optional<int> handleCommandLine(QCommandLineParser& parser, const QStringLi
         return 0;
     }
     if (parser.isSet(QStringLiteral("version"))) {
-        std::fputs(qPrintable(QStringLiteral("grudgebox %1\n").arg(config::Version)), stdout);
+        std::printf("grudgebox %s\n", config::Version.data());  // NOLINT(*-pro-type-vararg)
         return 0;
     }
     return std::nullopt;
