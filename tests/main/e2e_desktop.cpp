@@ -185,7 +185,7 @@ private slots:
             5000);
         const QString offered = actions->join(u' ');
         QVERIFY2(!offered.contains(u"_NET_WM_ACTION_MAXIMIZE"), qPrintable(offered));
-        if (!isMain && onOpenbox())
+        if (!isMain && onOpenbox() && actions->contains(MinimizeAction))
             QSKIP(
                 "openbox offers minimise and close on every window: its buttons follow no "
                 "Motif hint, only the window's type");
