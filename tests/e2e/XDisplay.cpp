@@ -418,8 +418,11 @@ std::optional<SizeLimits> XDisplay::sizeLimits(WindowId window)
 
 bool XDisplay::screenshot(const QString& pngPath)
 {
+    // Without -silent, import rings the bell twice, and mutter takes seconds over each ring.
     return run(QStringLiteral("import"),
-               {QStringLiteral("-window"), QStringLiteral("root"), pngPath}, 15s)
+               {QStringLiteral("-silent"), QStringLiteral("-window"), QStringLiteral("root"),
+                pngPath},
+               15s)
                .has_value() ||
            composeScreenshot(pngPath);
 }
@@ -446,7 +449,9 @@ bool XDisplay::composeScreenshot(const QString& pngPath)
         const QString piece = pngPath + QStringLiteral(".%1.png").arg(*frame);
         pieces.append(piece);
         if (!run(QStringLiteral("import"),
-                 {QStringLiteral("-window"), QString::number(*frame), piece}, 15s))
+                 {QStringLiteral("-silent"), QStringLiteral("-window"), QString::number(*frame),
+                  piece},
+                 15s))
             return false;
         arguments << piece << QStringLiteral("-geometry")
                   << QStringLiteral("%1%2%3%4")

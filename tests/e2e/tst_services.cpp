@@ -49,6 +49,7 @@ private:
     std::unique_ptr<ProgramUnderTest> startProbe(const QString& title, QPoint framePosition);
     void makeSound(const QString& name, const QStringList& soxEffects);
     QStringList shownTitles() const;
+    void checkHarnessOn(const QProcessEnvironment& desktop, bool xwayland);
 
     Services m_services;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -423,7 +424,8 @@ void TestServices::desktopsStartAndStopPrivately_data()
     QTest::newRow("kwin on Wayland") << QStringLiteral("kwin-wayland") << true;
 }
 
-// Each its own display, found by what the env file says alone, and gone after `stop`.
+// Each its own display, found by what the env file says alone, where the harness works, and
+// gone after `stop`.
 void TestServices::desktopsStartAndStopPrivately()
 {
     QFETCH(QString, desktop);
@@ -463,6 +465,9 @@ void TestServices::desktopsStartAndStopPrivately()
         QStringLiteral("xprop"),
         {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, client, 10s, &error);
     QVERIFY2(supporting && supporting->contains("window id"), qPrintable(error));
+    checkHarnessOn(client, wayland);
+    if (QTest::currentTestFailed())
+        return;
 
     QVERIFY2(runTool(script, {QStringLiteral("stop"), desktop, dir},
                      QProcessEnvironment::systemEnvironment(), 30s, &error),
@@ -472,6 +477,40 @@ void TestServices::desktopsStartAndStopPrivately()
     QVERIFY(!QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + display.mid(1)));
     if (wayland)
         QVERIFY(!QFile::exists(waylandDisplay));
+}
+
+// The frame where the probe put it, and under XWayland, which has no picture of its root
+// window, a picture of the screen put together from the frames.
+void TestServices::checkHarnessOn(const QProcessEnvironment& desktop, bool xwayland)
+{
+    QProcessEnvironment environment = this->environment();
+    environment.insert(desktop);
+    ProgramUnderTest probe(environment);
+    probe.setProgram(qEnvironmentVariable("GBX_PROBE_WINDOW"));
+    const QString title = QStringLiteral("Probe on another desktop");
+    QVERIFY2(probe.start({title, QStringLiteral("300"), QStringLiteral("200")}, m_dir->path()),
+             qPrintable(probe.errorString()));
+    const auto window = probe.waitForWindow(title);
+    QVERIFY2(window, qPrintable(probe.errorString()));
+
+    XDisplay display(environment);
+    const auto frame = display.frameGeometry(*window);
+    QVERIFY2(frame, qPrintable(display.errorString()));
+    QCOMPARE(frame->topLeft(), QPoint(300, 200));
+    const auto client = display.geometry(*window);
+    QVERIFY2(client, qPrintable(display.errorString()));
+    QCOMPARE(client->size(), probe::windowSize);
+    QVERIFY(frame->contains(*client));
+    // On X11 it is the root window's picture, as on openbox, only slower under mutter.
+    if (!xwayland)
+        return;
+
+    const QString shot = path(QStringLiteral("desktop.png"));
+    const auto pixelAt = [&](QPoint point) {
+        return display.screenshot(shot) ? QImage(shot).pixel(point) : QRgb{};
+    };
+    QTRY_COMPARE(pixelAt(client->topLeft() + probe::backgroundPoint), probe::background);
+    QCOMPARE(QImage(shot).size(), QSize(1280, 1024));
 }
 
 QTEST_GUILESS_MAIN(TestServices)
