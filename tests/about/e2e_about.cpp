@@ -66,8 +66,9 @@ private slots:
         QVERIFY2(frameIsCentred(*window), qPrintable(errorString()));
     }
 
-    // The window manager offers to minimise every window; chosen again, the window comes
-    // back in front with the focus.
+    // openbox lets every window be minimised, whatever its hints say (mutter and kwin do not
+    // offer it for these: see e2e_desktop); chosen again, the window comes back in front with
+    // the focus.
     void aMinimisedWindowComesBackWhenChosenAgain_data() { addSecondaryWindows(); }
     void aMinimisedWindowComesBackWhenChosenAgain()
     {

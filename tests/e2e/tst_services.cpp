@@ -8,10 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 using namespace gbx::e2e;
 
@@ -38,12 +40,16 @@ private slots:
 
     void printedJobsBecomePdfsInOrder();
 
+    void desktopsStartAndStopPrivately_data();
+    void desktopsStartAndStopPrivately();
+
 private:
     QProcessEnvironment environment() const;
     QString path(const QString& name) const { return m_dir->filePath(name); }
     std::unique_ptr<ProgramUnderTest> startProbe(const QString& title, QPoint framePosition);
     void makeSound(const QString& name, const QStringList& soxEffects);
     QStringList shownTitles() const;
+    void checkHarnessOn(const QProcessEnvironment& desktop, bool xwayland);
 
     Services m_services;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -406,6 +412,105 @@ void TestServices::printedJobsBecomePdfsInOrder()
     }
     QVERIFY2(dark > 0, "the text is on the page");
     QVERIFY2(dark < page.width() * page.height() / 20, "the page is mostly blank paper");
+}
+
+void TestServices::desktopsStartAndStopPrivately_data()
+{
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<bool>("wayland");
+    QTest::newRow("mutter on X11") << QStringLiteral("mutter-x11") << false;
+    QTest::newRow("mutter on Wayland") << QStringLiteral("mutter-wayland") << true;
+    QTest::newRow("kwin on X11") << QStringLiteral("kwin-x11") << false;
+    QTest::newRow("kwin on Wayland") << QStringLiteral("kwin-wayland") << true;
+}
+
+// Each its own display, found by what the env file says alone, where the harness works, and
+// gone after `stop`.
+void TestServices::desktopsStartAndStopPrivately()
+{
+    QFETCH(QString, desktop);
+    QFETCH(bool, wayland);
+    const QString script =
+        qEnvironmentVariable("GBX_SOURCE_DIR") + QStringLiteral("/tests/e2e/gbx-services");
+    const QString dir = path(QStringLiteral("services"));
+    const auto stop = qScopeGuard([&] {
+        QString ignored;
+        std::ignore = runTool(script, {QStringLiteral("stop"), desktop, dir},
+                              QProcessEnvironment::systemEnvironment(), 30s, &ignored);
+    });
+    QString error;
+    QVERIFY2(runTool(script, {QStringLiteral("start"), desktop, dir},
+                     QProcessEnvironment::systemEnvironment(), 60s, &error),
+             qPrintable(error));
+
+    QFile envFile(dir + u'/' + desktop + QStringLiteral(".env"));
+    QVERIFY(envFile.open(QIODevice::ReadOnly | QIODevice::Text));
+    QProcessEnvironment client;
+    client.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    for (const QByteArray& line : envFile.readAll().split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0)
+            client.insert(QString::fromUtf8(line.left(equals)),
+                          QString::fromUtf8(line.mid(equals + 1)));
+    }
+    const QString display = client.value(QStringLiteral("DISPLAY"));
+    QVERIFY2(display.startsWith(u':') && display != environment().value(QStringLiteral("DISPLAY")),
+             qPrintable(display));
+    const QString waylandDisplay = client.value(QStringLiteral("WAYLAND_DISPLAY"));
+    QCOMPARE(!waylandDisplay.isEmpty(), wayland);
+    if (wayland)
+        QVERIFY2(waylandDisplay.startsWith(u'/') && QFile::exists(waylandDisplay),
+                 qPrintable(waylandDisplay));
+    const auto supporting = runTool(
+        QStringLiteral("xprop"),
+        {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, client, 10s, &error);
+    QVERIFY2(supporting && supporting->contains("window id"), qPrintable(error));
+    checkHarnessOn(client, wayland);
+    if (QTest::currentTestFailed())
+        return;
+
+    QVERIFY2(runTool(script, {QStringLiteral("stop"), desktop, dir},
+                     QProcessEnvironment::systemEnvironment(), 30s, &error),
+             qPrintable(error));
+    QVERIFY(!envFile.exists());
+    QVERIFY(!runTool(QStringLiteral("xdpyinfo"), {}, client, 10s, &error));
+    QVERIFY(!QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + display.mid(1)));
+    if (wayland)
+        QVERIFY(!QFile::exists(waylandDisplay));
+}
+
+// The frame where the probe put it, and under XWayland, which has no picture of its root
+// window, a picture of the screen put together from the frames.
+void TestServices::checkHarnessOn(const QProcessEnvironment& desktop, bool xwayland)
+{
+    QProcessEnvironment environment = this->environment();
+    environment.insert(desktop);
+    ProgramUnderTest probe(environment);
+    probe.setProgram(qEnvironmentVariable("GBX_PROBE_WINDOW"));
+    const QString title = QStringLiteral("Probe on another desktop");
+    QVERIFY2(probe.start({title, QStringLiteral("300"), QStringLiteral("200")}, m_dir->path()),
+             qPrintable(probe.errorString()));
+    const auto window = probe.waitForWindow(title);
+    QVERIFY2(window, qPrintable(probe.errorString()));
+
+    XDisplay display(environment);
+    const auto frame = display.frameGeometry(*window);
+    QVERIFY2(frame, qPrintable(display.errorString()));
+    QCOMPARE(frame->topLeft(), QPoint(300, 200));
+    const auto client = display.geometry(*window);
+    QVERIFY2(client, qPrintable(display.errorString()));
+    QCOMPARE(client->size(), probe::windowSize);
+    QVERIFY(frame->contains(*client));
+    // On X11 it is the root window's picture, as on openbox, only slower under mutter.
+    if (!xwayland)
+        return;
+
+    const QString shot = path(QStringLiteral("desktop.png"));
+    const auto pixelAt = [&](QPoint point) {
+        return display.screenshot(shot) ? QImage(shot).pixel(point) : QRgb{};
+    };
+    QTRY_COMPARE(pixelAt(client->topLeft() + probe::backgroundPoint), probe::background);
+    QCOMPARE(QImage(shot).size(), QSize(1280, 1024));
 }
 
 QTEST_GUILESS_MAIN(TestServices)
