@@ -18,11 +18,12 @@ double luminance(const QColor& colour)
            0.0722 * channel(rgb.blueF());
 }
 
+// In whole 8-bit steps, as the screen shows it: a finer shade would read
+// differently once drawn.
 QColor mixed(const QColor& from, const QColor& to, double share)
 {
-    const auto mix = [share](float a, float b) { return a + (b - a) * float(share); };
-    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
-                            mix(from.blueF(), to.blueF()));
+    const auto mix = [share](int a, int b) { return a + qRound((b - a) * share); };
+    return {mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue())};
 }
 
 constexpr int MixSteps = 64;

@@ -131,11 +131,9 @@ frmContrib::frmContrib(QWidget* parent) : QWidget(parent)
     setWindowIcon(forms::picture(QStringLiteral("dynamite")));
     forms::makeFixedToolWindow(*this);
     forms::fixClientSize(*this, ClientWidth, ClientHeight);
-    // A paper form: window colour behind the labels, window text on them.
-    QPalette paper = palette();
-    paper.setColor(QPalette::Window, paper.color(QPalette::Base));
-    paper.setColor(QPalette::WindowText, paper.color(QPalette::Text));
-    setPalette(paper);
+    // A paper form in the desktop's colours for documents: the labels take
+    // the background role from the window, and with it the text on it.
+    setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     createControls();
     Form_Load();
