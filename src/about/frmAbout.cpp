@@ -182,9 +182,9 @@ void frmAbout::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-// Today's fonts set the texts wider than the design allowed for: the buttons
-// widen the box rather than clip their captions, the wide labels follow, and
-// the framed texts grow downwards.
+// The desktop's font may set the texts wider or taller than designed: the
+// buttons widen the box rather than clip their captions, the wide labels
+// follow, and the rows grow downwards.
 void frmAbout::fitTexts()
 {
     for (QPushButton* button : {cmdOrder, cmdLicense, cmdSysInfo, cmdOK})
@@ -194,8 +194,7 @@ void frmAbout::fitTexts()
         label->resize(label->width() + wider, label->height());
     for (QLabel* label : {lblTitle, lblVersion, lblCopyright})
         forms::widenToText(*label);
-    for (QLabel* label : {lblDescription, lblDisclaimer})
-        forms::growDown(*label, forms::missingHeight(*label));
+    forms::fitRows(*this);
 }
 
 void frmAbout::Form_Load()

@@ -147,6 +147,7 @@ void frmContrib::createControls()
     createLabels();
     createBoxes();
     createButtons();
+    fitTexts();
     readInVisualOrder();
 
     QWidget* previous = txtContrib[BoxFocusOrder.front()];
@@ -168,8 +169,6 @@ void frmContrib::createLabels()
         label->setFont(fontOf(design.face, font()));
         if (design.rightAligned)
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        // Today's fonts set some captions wider than designed.
-        forms::widenToText(*label);
         lblContrib[index] = label;
     }
 }
@@ -200,6 +199,15 @@ void frmContrib::createButtons()
         connect(cmdContribForm[index], &QPushButton::clicked, this,
                 [this, index] { cmdContribForm_Click(index); });
     }
+}
+
+// The desktop's font may set captions wider and lines taller than designed:
+// the captions widen, the rows grow, and the window with them.
+void frmContrib::fitTexts()
+{
+    for (QLabel* label : lblContrib)
+        forms::widenToText(*label);
+    forms::fitRows(*this);
 }
 
 // Assistive technology reads a window's controls in the order they were made;

@@ -24,6 +24,7 @@ private:
     void createLabels();
     void createBoxes();
     void createButtons();
+    void fitTexts();
     void readInVisualOrder();
     void Form_Load();
 

@@ -205,7 +205,9 @@ void TestLook::everyTextReadsAgainstItsBackground()
         }
     }
     QVERIFY2(texts > 40, qPrintable(QString::number(texts)));
-    QVERIFY2(faint.isEmpty(), qPrintable(u'\n' + faint.join(u'\n')));
+    for (const QString& finding : faint)
+        qInfo().noquote() << finding;
+    QVERIFY2(faint.isEmpty(), qPrintable(QStringLiteral("%1 findings above").arg(faint.size())));
 }
 
 // Each text has the room it needs, each control lies inside its window's client area, and
@@ -254,7 +256,9 @@ void TestLook::everyTextFitsAndNoControlCoversAnother()
             }
         }
     }
-    QVERIFY2(wrong.isEmpty(), qPrintable(u'\n' + wrong.join(u'\n')));
+    for (const QString& finding : wrong)
+        qInfo().noquote() << finding;
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 findings above").arg(wrong.size())));
 }
 
 QTEST_GUILESS_MAIN(TestLook)
