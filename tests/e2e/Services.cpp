@@ -68,7 +68,7 @@ QString serviceName(Service service)
 {
     switch (service) {
         case Service::X11:
-            return QStringLiteral("x11");
+            return desktopName();
         case Service::Pulse:
             return QStringLiteral("pulse");
         case Service::Cups:
@@ -78,6 +78,11 @@ QString serviceName(Service service)
 }
 
 }  // namespace
+
+QString desktopName()
+{
+    return qEnvironmentVariable("GBX_DESKTOP", QStringLiteral("x11"));
+}
 
 bool Services::load(const QList<Service>& services)
 {

@@ -37,7 +37,12 @@ struct FinishedProcess {
                                                         const QProcessEnvironment& environment,
                                                         Milliseconds timeout, QString& error);
 
+// X11 is the desktop the test runs on: an X display with its window manager.
 enum class Service { X11, Pulse, Cups };
+
+// The gbx-services desktop behind Service::X11: $GBX_DESKTOP, which CTest sets for a test run
+// on each desktop, or openbox's "x11".
+QString desktopName();
 
 // The services a CTest fixture started, read from $GBX_SERVICES_DIR/<service>.env.
 class Services {

@@ -1,8 +1,12 @@
 #include "XDisplay.h"
 
+#include "Design.h"
+
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QMargins>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <algorithm>
@@ -301,13 +305,11 @@ std::optional<WindowId> XDisplay::topLevelAncestor(WindowId window)
     return std::nullopt;
 }
 
-std::optional<QRect> XDisplay::frameGeometry(WindowId window)
+// The outer rectangle of an X window, its border included.
+std::optional<QRect> XDisplay::outerGeometry(WindowId window)
 {
-    const auto frame = topLevelAncestor(window);
-    if (!frame)
-        return std::nullopt;
     const auto output =
-        run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(*frame)});
+        run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
     const auto info = output ? parseXwininfo(*output) : std::nullopt;
     if (!info) {
         if (output)
@@ -317,6 +319,48 @@ std::optional<QRect> XDisplay::frameGeometry(WindowId window)
     // xwininfo's absolute position is inside the X border; the frame's corner is outside it.
     return info->inner.marginsAdded(
         QMargins(info->border, info->border, info->border, info->border));
+}
+
+// What the window manager declares as its frame around the client; mutter's X frame window is
+// larger than that by borders that show nothing. A window manager that declares nothing has
+// the frame window it reparented the client into.
+std::optional<QRect> XDisplay::frameGeometry(WindowId window)
+{
+    const auto extents = property(window, QStringLiteral("_NET_FRAME_EXTENTS"));
+    if (!extents)
+        return std::nullopt;
+    if (extents->size() == 4) {
+        const auto client = geometry(window);
+        if (!client)
+            return std::nullopt;
+        return client->marginsAdded(QMargins(extents->at(0).toInt(), extents->at(2).toInt(),
+                                             extents->at(1).toInt(), extents->at(3).toInt()));
+    }
+    const auto frame = topLevelAncestor(window);
+    return frame ? outerGeometry(*frame) : std::nullopt;
+}
+
+bool XDisplay::moveFrame(WindowId window, QPoint topLeft)
+{
+    const QString geometry = QStringLiteral("0,%1,%2,-1,-1").arg(topLeft.x()).arg(topLeft.y());
+    if (!run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"),
+                                        QString::number(window), QStringLiteral("-e"), geometry}))
+        return false;
+    const QDeadlineTimer deadline(5s);
+    while (true) {
+        const auto frame = frameGeometry(window);
+        if (!frame || frame->topLeft() == topLeft)
+            return frame.has_value();
+        if (deadline.hasExpired()) {
+            m_error = QStringLiteral("the frame stayed at %1,%2 instead of moving to %3,%4")
+                          .arg(frame->x())
+                          .arg(frame->y())
+                          .arg(topLeft.x())
+                          .arg(topLeft.y());
+            return false;
+        }
+        QThread::msleep(20);
+    }
 }
 
 std::optional<QList<TopLevelWindow>> XDisplay::topLevelWindows()
@@ -340,11 +384,83 @@ std::optional<QList<TopLevelWindow>> XDisplay::topLevelWindows()
     return windows;
 }
 
+std::optional<QStringList> XDisplay::property(WindowId window, const QString& name)
+{
+    const auto output =
+        run(QStringLiteral("xprop"),
+            {QStringLiteral("-notype"), QStringLiteral("-id"), QString::number(window), name});
+    if (!output)
+        return std::nullopt;
+    const QString text = QString::fromUtf8(*output).trimmed();
+    const qsizetype equals = text.indexOf(QStringLiteral(" = "));
+    if (equals < 0)
+        return QStringList{};  // "NAME:  not found."
+    return text.mid(equals + 3).split(QStringLiteral(", "));
+}
+
+std::optional<SizeLimits> XDisplay::sizeLimits(WindowId window)
+{
+    const auto output =
+        run(QStringLiteral("xprop"),
+            {QStringLiteral("-id"), QString::number(window), QStringLiteral("WM_NORMAL_HINTS")});
+    if (!output)
+        return std::nullopt;
+    const auto size = [&](const QString& which) -> std::optional<QSize> {
+        const QRegularExpression pattern(
+            QStringLiteral(R"(program specified %1 size: (\d+) by (\d+))").arg(which));
+        const auto match = pattern.match(QString::fromUtf8(*output));
+        if (!match.hasMatch())
+            return std::nullopt;
+        return QSize(match.captured(1).toInt(), match.captured(2).toInt());
+    };
+    return SizeLimits{size(QStringLiteral("minimum")), size(QStringLiteral("maximum"))};
+}
+
 bool XDisplay::screenshot(const QString& pngPath)
 {
     return run(QStringLiteral("import"),
                {QStringLiteral("-window"), QStringLiteral("root"), pngPath}, 15s)
-        .has_value();
+               .has_value() ||
+           composeScreenshot(pngPath);
+}
+
+bool XDisplay::composeScreenshot(const QString& pngPath)
+{
+    const QString rootError = m_error;
+    const auto windows = topLevelWindows();
+    if (!windows)
+        return false;
+    QStringList arguments{QStringLiteral("-size"),
+                          QStringLiteral("%1x%2").arg(Screen.width()).arg(Screen.height()),
+                          QStringLiteral("xc:black")};
+    QStringList pieces;
+    const auto removePieces = qScopeGuard([&pieces] {
+        for (const QString& piece : pieces)
+            QFile::remove(piece);
+    });
+    for (const TopLevelWindow& window : *windows) {
+        const auto frame = topLevelAncestor(window.id);
+        const auto geometry = frame ? outerGeometry(*frame) : std::nullopt;
+        if (!geometry)
+            return false;
+        const QString piece = pngPath + QStringLiteral(".%1.png").arg(*frame);
+        pieces.append(piece);
+        if (!run(QStringLiteral("import"),
+                 {QStringLiteral("-window"), QString::number(*frame), piece}, 15s))
+            return false;
+        arguments << piece << QStringLiteral("-geometry")
+                  << QStringLiteral("%1%2%3%4")
+                         .arg(geometry->x() < 0 ? QString() : QStringLiteral("+"))
+                         .arg(geometry->x())
+                         .arg(geometry->y() < 0 ? QString() : QStringLiteral("+"))
+                         .arg(geometry->y())
+                  << QStringLiteral("-composite");
+    }
+    arguments << pngPath;
+    const bool composed = run(QStringLiteral("convert"), arguments, 15s).has_value();
+    if (!composed)
+        m_error = rootError + QStringLiteral("; then ") + m_error;
+    return composed;
 }
 
 }  // namespace gbx::e2e

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -18,6 +19,11 @@ using WindowId = quint64;
 struct TopLevelWindow {
     WindowId id = 0;
     QString title;
+};
+
+struct SizeLimits {
+    std::optional<QSize> minimum;
+    std::optional<QSize> maximum;
 };
 
 class XDisplay {
@@ -49,11 +55,22 @@ public:
 
     // The client area in screen coordinates, without the window manager's decorations.
     [[nodiscard]] std::optional<QRect> geometry(WindowId window);
-    // The outer rectangle of the window manager's frame around the window: what the program
-    // sees as its frame geometry and saves as its position.
+    // The outer rectangle of the window manager's frame around the window, as it declares it
+    // (_NET_FRAME_EXTENTS): what the program sees as its frame geometry and saves as its
+    // position.
     [[nodiscard]] std::optional<QRect> frameGeometry(WindowId window);
+    // Asks the window manager to move the window's frame to `topLeft`, as a pager does (a drag
+    // on a compositor's own title bar cannot be faked through X), and waits until it is there.
+    [[nodiscard]] bool moveFrame(WindowId window, QPoint topLeft);
     // Windows the window manager manages and shows, in the order they were first mapped.
     [[nodiscard]] std::optional<QList<TopLevelWindow>> topLevelWindows();
+    // A window property's values as xprop prints them (atom names, numbers), an empty list
+    // when the window does not have it.
+    [[nodiscard]] std::optional<QStringList> property(WindowId window, const QString& name);
+    // The minimum and maximum client size of WM_NORMAL_HINTS, where the program gives them.
+    [[nodiscard]] std::optional<SizeLimits> sizeLimits(WindowId window);
+    // The whole screen. A rootless XWayland has no picture of its root window; there the
+    // shown windows are put together on a black screen, each with what X has of its frame.
     [[nodiscard]] bool screenshot(const QString& pngPath);
     // The titles of the shown windows, for failure messages.
     QString describeWindows();
@@ -67,6 +84,8 @@ private:
     std::optional<QString> windowTitle(WindowId window);
     bool belongsTo(WindowId window, qint64 pid);
     std::optional<WindowId> topLevelAncestor(WindowId window);
+    std::optional<QRect> outerGeometry(WindowId window);
+    bool composeScreenshot(const QString& pngPath);
 
     QProcessEnvironment m_environment;
     QString m_error;

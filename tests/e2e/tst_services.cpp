@@ -8,10 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 using namespace gbx::e2e;
 
@@ -37,6 +39,9 @@ private slots:
     void playedSoundsAreRecordedInOrder();
 
     void printedJobsBecomePdfsInOrder();
+
+    void desktopsStartAndStopPrivately_data();
+    void desktopsStartAndStopPrivately();
 
 private:
     QProcessEnvironment environment() const;
@@ -406,6 +411,67 @@ void TestServices::printedJobsBecomePdfsInOrder()
     }
     QVERIFY2(dark > 0, "the text is on the page");
     QVERIFY2(dark < page.width() * page.height() / 20, "the page is mostly blank paper");
+}
+
+void TestServices::desktopsStartAndStopPrivately_data()
+{
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<bool>("wayland");
+    QTest::newRow("mutter on X11") << QStringLiteral("mutter-x11") << false;
+    QTest::newRow("mutter on Wayland") << QStringLiteral("mutter-wayland") << true;
+    QTest::newRow("kwin on X11") << QStringLiteral("kwin-x11") << false;
+    QTest::newRow("kwin on Wayland") << QStringLiteral("kwin-wayland") << true;
+}
+
+// Each its own display, found by what the env file says alone, and gone after `stop`.
+void TestServices::desktopsStartAndStopPrivately()
+{
+    QFETCH(QString, desktop);
+    QFETCH(bool, wayland);
+    const QString script =
+        qEnvironmentVariable("GBX_SOURCE_DIR") + QStringLiteral("/tests/e2e/gbx-services");
+    const QString dir = path(QStringLiteral("services"));
+    const auto stop = qScopeGuard([&] {
+        QString ignored;
+        std::ignore = runTool(script, {QStringLiteral("stop"), desktop, dir},
+                              QProcessEnvironment::systemEnvironment(), 30s, &ignored);
+    });
+    QString error;
+    QVERIFY2(runTool(script, {QStringLiteral("start"), desktop, dir},
+                     QProcessEnvironment::systemEnvironment(), 60s, &error),
+             qPrintable(error));
+
+    QFile envFile(dir + u'/' + desktop + QStringLiteral(".env"));
+    QVERIFY(envFile.open(QIODevice::ReadOnly | QIODevice::Text));
+    QProcessEnvironment client;
+    client.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    for (const QByteArray& line : envFile.readAll().split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0)
+            client.insert(QString::fromUtf8(line.left(equals)),
+                          QString::fromUtf8(line.mid(equals + 1)));
+    }
+    const QString display = client.value(QStringLiteral("DISPLAY"));
+    QVERIFY2(display.startsWith(u':') && display != environment().value(QStringLiteral("DISPLAY")),
+             qPrintable(display));
+    const QString waylandDisplay = client.value(QStringLiteral("WAYLAND_DISPLAY"));
+    QCOMPARE(!waylandDisplay.isEmpty(), wayland);
+    if (wayland)
+        QVERIFY2(waylandDisplay.startsWith(u'/') && QFile::exists(waylandDisplay),
+                 qPrintable(waylandDisplay));
+    const auto supporting = runTool(
+        QStringLiteral("xprop"),
+        {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, client, 10s, &error);
+    QVERIFY2(supporting && supporting->contains("window id"), qPrintable(error));
+
+    QVERIFY2(runTool(script, {QStringLiteral("stop"), desktop, dir},
+                     QProcessEnvironment::systemEnvironment(), 30s, &error),
+             qPrintable(error));
+    QVERIFY(!envFile.exists());
+    QVERIFY(!runTool(QStringLiteral("xdpyinfo"), {}, client, 10s, &error));
+    QVERIFY(!QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + display.mid(1)));
+    if (wayland)
+        QVERIFY(!QFile::exists(waylandDisplay));
 }
 
 QTEST_GUILESS_MAIN(TestServices)
