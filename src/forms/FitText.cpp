@@ -33,6 +33,11 @@ QList<QWidget*> siblings(QWidget& control)
     return others;
 }
 
+bool inRow(const QRect& a, const QRect& b)
+{
+    return a.top() <= b.bottom() && a.bottom() >= b.top();
+}
+
 void growParent(QWidget& parent, QSize extra)
 {
     const QSize size = parent.size() + extra;
@@ -123,7 +128,14 @@ void widenToText(QWidget& control)
         control.setGeometry(area);
         return;
     }
-    const int room = std::max(0, control.parentWidget()->width() - EdgeMargin - area.right() - 1);
+    // Free room reaches to the next control in the row, or to the window's edge.
+    int limit = control.parentWidget()->width() - EdgeMargin;
+    for (const QWidget* sibling : siblings(control)) {
+        const QRect other = sibling->geometry();
+        if (inRow(other, area) && other.left() > area.right())
+            limit = std::min(limit, other.left() - EdgeMargin);
+    }
+    const int room = std::max(0, limit - area.right() - 1);
     area.setRight(area.right() + std::min(missing, room));
     control.setGeometry(area);
     growRight(control, missing - room);
@@ -136,8 +148,7 @@ void growRight(QWidget& control, int pixels)
     const QRect area = control.geometry();
     for (QWidget* sibling : siblings(control)) {
         const QRect other = sibling->geometry();
-        const bool sameRow = other.top() <= area.bottom() && other.bottom() >= area.top();
-        if (sameRow && other.left() > area.right())
+        if (inRow(other, area) && other.left() > area.right())
             sibling->move(sibling->x() + pixels, sibling->y());
     }
     control.resize(control.width() + pixels, control.height());

@@ -18,9 +18,9 @@ int missingWidth(const QWidget& control);
 int missingHeight(const QWidget& control);
 
 // Widens a one-line label or check box whose text needs more room than
-// designed, away from its aligned edge. Where that would bring it nearer its
-// parent's edge than the designed margin, the parent grows instead and what
-// lies to its right in the same row moves along.
+// designed, away from its aligned edge, into the free room beside it. What
+// the free room lacks, the parent grows by, and what lies to the control's
+// right in its row moves along.
 void widenToText(QWidget& control);
 
 // Makes the control wider by the pixels given and moves what lies to its right
