@@ -41,10 +41,12 @@ QColor readableColour(const QPalette& palette, QPalette::ColorRole role)
 {
     const QColor wanted = palette.color(role);
     const QColor background = palette.color(QPalette::Window);
+    if (contrastRatio(wanted, background) >= ReadableContrast)
+        return wanted;
     const QColor text = palette.color(QPalette::WindowText);
-    for (int step = 0; step < MixSteps; ++step) {
+    for (int step = 1; step < MixSteps; ++step) {
         const QColor colour = mixed(wanted, text, double(step) / MixSteps);
-        if (contrastRatio(colour, background) >= ReadableContrast)
+        if (contrastRatio(colour, background) >= MendedContrast)
             return colour;
     }
     return text;

@@ -53,9 +53,13 @@ void TestColours::readableColourKeepsAReadableRoleAndMendsAFaintOne_data()
         << QColor(0xef, 0xef, 0xef) << QColor(Qt::black) << QColor(0x76, 0x76, 0x76) << false;
     QTest::newRow("black shadow on a dark window")
         << QColor(0x32, 0x32, 0x32) << QColor(0xee, 0xee, 0xec) << QColor(Qt::black) << false;
-    // A theme whose own text hardly reads: its text is the best there is.
+    // A theme whose own text hardly reads, or reads but not clearly: its text is the best
+    // there is.
     QTest::newRow("faint text as well")
         << QColor(0x80, 0x80, 0x80) << QColor(0x70, 0x70, 0x70) << QColor(0x60, 0x60, 0x60)
+        << false;
+    QTest::newRow("text of 5:1 only")
+        << QColor(0xff, 0xff, 0xff) << QColor(0x6b, 0x6b, 0x6b) << QColor(0xa0, 0xa0, 0xa0)
         << false;
 }
 
@@ -76,13 +80,13 @@ void TestColours::readableColourKeepsAReadableRoleAndMendsAFaintOne()
         return;
     }
     const double best = forms::contrastRatio(windowText, window);
-    if (best < forms::ReadableContrast) {
+    if (best < forms::MendedContrast) {
         QCOMPARE(colour, windowText);
         return;
     }
-    // Readable, yet no nearer the window text than reading needs: still a shade of its own.
-    QVERIFY(forms::contrastRatio(colour, window) >= forms::ReadableContrast);
-    QVERIFY(forms::contrastRatio(colour, window) < forms::ReadableContrast + 0.4);
+    // Clearly readable, yet no nearer the window text than that: still a shade of its own.
+    QVERIFY(forms::contrastRatio(colour, window) >= forms::MendedContrast);
+    QVERIFY(forms::contrastRatio(colour, window) < forms::MendedContrast + 0.5);
     QVERIFY(colour != windowText);
 }
 
