@@ -6,6 +6,7 @@
 #include "platform/Desktop.h"
 #include "settings/GBXMast.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -131,12 +132,31 @@ frmContrib::frmContrib(QWidget* parent) : QWidget(parent)
     setWindowIcon(forms::picture(QStringLiteral("dynamite")));
     forms::makeFixedToolWindow(*this);
     forms::fixClientSize(*this, ClientWidth, ClientHeight);
-    // A paper form in the desktop's colours for documents: the labels take
-    // the background role from the window, and with it the text on it.
-    setBackgroundRole(QPalette::Base);
+    choosePaper();
     setAutoFillBackground(true);
     createControls();
     Form_Load();
+}
+
+// A paper form in the desktop's colour for documents: the labels take the
+// background role from the window, and with it the text on it. A dark
+// theme's document colour is no paper, and its text boxes, drawn in that
+// colour too, would vanish into it: there the form keeps the window colour,
+// and its boxes stand out as in any other window.
+void frmContrib::choosePaper()
+{
+    const bool darkDocuments = palette().color(QPalette::Base).lightnessF() < 0.5;
+    const QPalette::ColorRole paper = darkDocuments ? QPalette::Window : QPalette::Base;
+    // Setting the role tells of a palette change again.
+    if (backgroundRole() != paper)
+        setBackgroundRole(paper);
+}
+
+void frmContrib::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        choosePaper();
+    QWidget::changeEvent(event);
 }
 
 void frmContrib::createControls()

@@ -19,7 +19,11 @@ public:
 
     explicit frmContrib(QWidget* parent = nullptr);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void choosePaper();
     void createControls();
     void createLabels();
     void createBoxes();
