@@ -86,9 +86,8 @@ int missingWidth(const QWidget& control)
 {
     if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
         const QStyle* style = button->style();
-        const int padding =
-            2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
-                 style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+        const int padding = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                                 style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
         const int needed =
             button->fontMetrics().horizontalAdvance(withoutMnemonic(button->text())) + padding;
         return std::max(0, needed - button->width());
@@ -103,8 +102,8 @@ int missingHeight(const QWidget& control)
     if (const auto* label = qobject_cast<const QLabel*>(&control)) {
         if (label->text().isEmpty())
             return 0;
-        const int needed = label->wordWrap() ? label->heightForWidth(label->width())
-                                             : label->sizeHint().height();
+        const int needed =
+            label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
         return std::max(0, needed - label->height());
     }
     if (const auto* button = qobject_cast<const QPushButton*>(&control))
@@ -123,7 +122,7 @@ void widenToText(QWidget& control)
         return;
     QRect area = control.geometry();
     const auto* label = qobject_cast<const QLabel*>(&control);
-    if (label && label->alignment().testFlag(Qt::AlignRight)) {
+    if (label != nullptr && label->alignment().testFlag(Qt::AlignRight)) {
         area.setLeft(std::max(0, area.left() - missing));
         control.setGeometry(area);
         return;

@@ -55,12 +55,10 @@ void TestColours::readableColourKeepsAReadableRoleAndMendsAFaintOne_data()
         << QColor(0x32, 0x32, 0x32) << QColor(0xee, 0xee, 0xec) << QColor(Qt::black) << false;
     // A theme whose own text hardly reads, or reads but not clearly: its text is the best
     // there is.
-    QTest::newRow("faint text as well")
-        << QColor(0x80, 0x80, 0x80) << QColor(0x70, 0x70, 0x70) << QColor(0x60, 0x60, 0x60)
-        << false;
-    QTest::newRow("text of 5:1 only")
-        << QColor(0xff, 0xff, 0xff) << QColor(0x6b, 0x6b, 0x6b) << QColor(0xa0, 0xa0, 0xa0)
-        << false;
+    QTest::newRow("faint text as well") << QColor(0x80, 0x80, 0x80) << QColor(0x70, 0x70, 0x70)
+                                        << QColor(0x60, 0x60, 0x60) << false;
+    QTest::newRow("text of 5:1 only") << QColor(0xff, 0xff, 0xff) << QColor(0x6b, 0x6b, 0x6b)
+                                      << QColor(0xa0, 0xa0, 0xa0) << false;
 }
 
 void TestColours::readableColourKeepsAReadableRoleAndMendsAFaintOne()

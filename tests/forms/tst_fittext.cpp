@@ -75,7 +75,7 @@ void TestFitText::rowGrowsIntoFreeRoomThenPushesWhatLiesBelow()
     QCOMPARE(forms::missingHeight(*box), 0);
     QCOMPARE(box->height(), 12 + missing);
     QCOMPARE(twin->geometry(), QRect(130, 10, 60, 12 + missing));  // the row stays one height
-    QCOMPARE(picture->y(), 10 + missing / 2);                       // centred on the row
+    QCOMPARE(picture->y(), 10 + missing / 2);                      // centred on the row
     QVERIFY(tidy(window));
     if (pushed) {
         QVERIFY(below->y() > belowTop);

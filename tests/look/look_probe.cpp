@@ -190,7 +190,8 @@ int main(int argc, char* argv[])
         if (box)
             box->close();
     });
-    platform::theDesktop().messageBox(frmAbout::tr("System Information Is Unavailable At This Time"));
+    platform::theDesktop().messageBox(
+        frmAbout::tr("System Information Is Unavailable At This Time"));
 
     const QFont font = QApplication::font();
     const QJsonObject report{

@@ -50,8 +50,9 @@ ConfigFile qt6ctLook(double pointSize, bool dark)
 {
     QString text = QStringLiteral("[Appearance]\nstyle=Fusion\n");
     if (dark)
-        text += QStringLiteral("custom_palette=true\n"
-                               "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n");
+        text += QStringLiteral(
+            "custom_palette=true\n"
+            "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n");
     text += QStringLiteral("[Fonts]\ngeneral=\"DejaVu Sans,%1,-1,5,400,0,0,0,0,0,0,0,0,0,0,1\"\n")
                 .arg(pointSize);
     return {QStringLiteral("qt6ct/qt6ct.conf"), text};
@@ -61,7 +62,8 @@ void addLooks()
 {
     QTest::addColumn<Look>("look");
     // Qt's own look where no desktop gives one: Fusion, light, DejaVu Sans 9 pt.
-    QTest::newRow("Fusion light") << Look{{QStringLiteral("QT_STYLE_OVERRIDE=Fusion")}, {}, false, 9};
+    QTest::newRow("Fusion light") << Look{
+        {QStringLiteral("QT_STYLE_OVERRIDE=Fusion")}, {}, false, 9};
     QTest::newRow("GNOME light") << Look{GnomeLight.split(u' '), {}, false, 10};
     QTest::newRow("GNOME dark") << Look{GnomeDark.split(u' '), {}, true, 10};
     // At least a quarter larger than GNOME's 10 pt: Qt takes GTK's font in whole points.
@@ -91,8 +93,7 @@ QString where(const QJsonObject& window, const QJsonObject& control)
 {
     const QString name = control[u"name"].toString();
     return QStringLiteral("%1 / %2 \"%3\"")
-        .arg(window[u"title"].toString(),
-             name.isEmpty() ? control[u"kind"].toString() : name,
+        .arg(window[u"title"].toString(), name.isEmpty() ? control[u"kind"].toString() : name,
              control[u"text"].toString().left(40));
 }
 
@@ -159,12 +160,14 @@ std::optional<QJsonObject> TestLook::windowsUnder(const Look& look)
     if (!probe.waitForFinished(60'000) || probe.exitStatus() != QProcess::NormalExit ||
         probe.exitCode() != 0) {
         probe.kill();
-        m_error = QStringLiteral("the probe failed: %1\n%2")
-                      .arg(probe.errorString(), QString::fromLocal8Bit(probe.readAllStandardError()));
+        m_error =
+            QStringLiteral("the probe failed: %1\n%2")
+                .arg(probe.errorString(), QString::fromLocal8Bit(probe.readAllStandardError()));
         return std::nullopt;
     }
     QJsonParseError parseError;
-    const QJsonDocument report = QJsonDocument::fromJson(probe.readAllStandardOutput(), &parseError);
+    const QJsonDocument report =
+        QJsonDocument::fromJson(probe.readAllStandardOutput(), &parseError);
     if (report.isNull()) {
         m_error = QStringLiteral("the probe's report: %1").arg(parseError.errorString());
         return std::nullopt;
