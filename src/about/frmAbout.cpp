@@ -4,6 +4,7 @@
 
 #include "core/Conversions.h"
 #include "core/TextFile.h"
+#include "forms/Colours.h"
 #include "forms/DesignedForm.h"
 #include "forms/FitText.h"
 #include "forms/FormLifetime.h"
@@ -12,6 +13,7 @@
 #include "shareware/frmContrib.h"
 #include "shareware/frmLicense.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -38,10 +40,6 @@ const QRect LicenseRect{1860, 4200, 1980, 345};
 const QRect SysInfoRect{3900, 4200, 1125, 345};
 const QRect OKRect{5100, 4200, 600, 345};
 constexpr int IconPixels = 32;
-
-// The dark grey of a 3D frame's outer shadow. Qt's own shadow colour is a
-// light grey in some styles, too faint for reading.
-constexpr QColor DisclaimerColour{64, 64, 64};
 
 const char* const Copyright = QT_TRANSLATE_NOOP("frmAbout", "Copyright © 2026 Quillmarsh Labs");
 
@@ -128,20 +126,16 @@ void frmAbout::createControls()
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblVersion = forms::makeLabel(this, QString(), VersionRect);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    // The title and the copyright are black as designed: the window text of a
+    // light desktop, and so they follow the window text onto a dark one.
     lblCopyright = forms::makeLabel(this, tr(Copyright), CopyrightRect);
     lblCopyright->setObjectName(QStringLiteral("lblCopyright"));
-    QPalette black = palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    lblTitle->setPalette(black);
-    lblCopyright->setPalette(black);
 
     lblDescription = forms::makeTextBlock(this, QString(), DescriptionRect);
     lblDisclaimer = forms::makeTextBlock(this, QString(), DisclaimerRect);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
-    QPalette shadow = palette();
-    shadow.setColor(QPalette::WindowText, DisclaimerColour);
-    lblDisclaimer->setPalette(shadow);
+    paintDisclaimer();
 
     cmdOrder = forms::makeButton(this, tr("View &Contribution Form"), OrderRect);
     cmdOrder->setObjectName(QStringLiteral("cmdOrder"));
@@ -170,9 +164,27 @@ void frmAbout::createControls()
     cmdOK->setFocus();
 }
 
-// Today's fonts set the texts wider than the design allowed for: the buttons
-// widen the box rather than clip their captions, the wide labels follow, and
-// the framed texts grow downwards.
+// The notice is set in the dark shadow of the desktop's 3-D frames. Themes
+// make that a mid grey (Fusion) or black on a dark window (GNOME's dark
+// theme): there it darkens or lightens toward the window text until it reads.
+void frmAbout::paintDisclaimer()
+{
+    QPalette ink;
+    ink.setColor(QPalette::WindowText, forms::readableColour(palette(), QPalette::Shadow));
+    lblDisclaimer->setPalette(ink);
+}
+
+void frmAbout::changeEvent(QEvent* event)
+{
+    // Qt tells of a palette change while the box is still being built, too.
+    if (event->type() == QEvent::PaletteChange && lblDisclaimer)
+        paintDisclaimer();
+    QWidget::changeEvent(event);
+}
+
+// The desktop's font may set the texts wider or taller than designed: the
+// buttons widen the box rather than clip their captions, the wide labels
+// follow, and the rows grow downwards.
 void frmAbout::fitTexts()
 {
     for (QPushButton* button : {cmdOrder, cmdLicense, cmdSysInfo, cmdOK})
@@ -182,8 +194,7 @@ void frmAbout::fitTexts()
         label->resize(label->width() + wider, label->height());
     for (QLabel* label : {lblTitle, lblVersion, lblCopyright})
         forms::widenToText(*label);
-    for (QLabel* label : {lblDescription, lblDisclaimer})
-        forms::growDown(*label, forms::missingHeight(*label));
+    forms::fitRows(*this);
 }
 
 void frmAbout::Form_Load()

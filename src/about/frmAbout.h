@@ -27,8 +27,12 @@ public:
     static qint16 GetKeyValue(platform::RegRoot KeyRoot, const QString& KeyName,
                               const QString& SubKeyRef, QString& KeyVal);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void createControls();
+    void paintDisclaimer();
     void fitTexts();
     void Form_Load();
 

@@ -1,29 +1,37 @@
 #pragma once
 
-class QLabel;
 class QPushButton;
 class QWidget;
 
-// Room for texts that today's fonts set wider or taller than the design
-// allowed for: a control grows, and what lies beyond it moves along.
+// Room for texts that the desktop's font sets wider or taller than the design
+// allowed for (GNOME's theme, a larger font): a control grows, what lies
+// beyond it moves along, and the window grows with them. Designed sizes stay
+// wherever the text fits them.
 namespace forms {
 
-// Widens a one-line label whose text needs more room than designed, away from
-// its aligned edge, but never past its parent's edges.
-void widenToText(QLabel& label);
+// The pixels a control lacks to show its text whole across: a one-line label,
+// a check box or a button. Other controls lack none.
+int missingWidth(const QWidget& control);
 
-// The pixels a word-wrapped label lacks to show all of its text at its width.
-int missingHeight(const QLabel& label);
+// The pixels a control lacks to show its text whole from top to bottom: a
+// label (a wrapped one at its width), a check box, a button or a text box.
+int missingHeight(const QWidget& control);
 
-// The pixels a button lacks to show its caption whole.
-int missingWidth(const QPushButton& button);
-
-// Makes the control taller by the pixels given and moves whatever lies below
-// it down by as much; the window grows with it.
-void growDown(QWidget& control, int pixels);
+// Widens a one-line label or check box whose text needs more room than
+// designed, away from its aligned edge, into the free room beside it. What
+// the free room lacks, the parent grows by, and what lies to the control's
+// right in its row moves along.
+void widenToText(QWidget& control);
 
 // Makes the control wider by the pixels given and moves what lies to its right
 // in the same row along by as much; the window grows with it.
 void growRight(QWidget& control, int pixels);
+
+// Gives every row of the parent's controls, from the top, the height its
+// texts need: the controls that lack height grow by what the neediest lacks,
+// the rest of the row moves down by half of it to stay centred on them, and
+// what lies below moves down as far as the free room there falls short; the
+// window grows with them.
+void fitRows(QWidget& parent);
 
 }  // namespace forms

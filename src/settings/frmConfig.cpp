@@ -3,6 +3,7 @@
 #include "GBXMast.h"
 #include "core/Conversions.h"
 #include "forms/DesignedForm.h"
+#include "forms/FitText.h"
 #include "forms/FormLifetime.h"
 
 #include <QCheckBox>
@@ -36,13 +37,11 @@ void frmConfig::createControls()
     connect(cmdConfigExit, &QPushButton::clicked, this, [this] { cmdConfig_Click(0); });
 
     chkWSounds = new QCheckBox(tr("Play Worry Sounds (checked = yes)"), this);
-    // The caption needs more room than designed in today's fonts; let it run
-    // to the window's edge rather than clip it.
-    QRect area = px(CheckBoxRect);
-    const QSize needed = chkWSounds->sizeHint();
-    area.setWidth(std::min(std::max(area.width(), needed.width()), px(ClientWidth) - area.x()));
-    area.setHeight(std::max(area.height(), needed.height()));
-    chkWSounds->setGeometry(area);
+    chkWSounds->setGeometry(px(CheckBoxRect));
+    // The caption needs more room than designed in today's fonts: it runs
+    // toward the window's edge, and the window grows where that is not enough.
+    forms::widenToText(*chkWSounds);
+    forms::fitRows(*this);
 
     setTabOrder(cmdConfigExit, chkWSounds);
     cmdConfigExit->setFocus();

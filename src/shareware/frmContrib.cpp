@@ -6,6 +6,7 @@
 #include "platform/Desktop.h"
 #include "settings/GBXMast.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -131,14 +132,31 @@ frmContrib::frmContrib(QWidget* parent) : QWidget(parent)
     setWindowIcon(forms::picture(QStringLiteral("dynamite")));
     forms::makeFixedToolWindow(*this);
     forms::fixClientSize(*this, ClientWidth, ClientHeight);
-    // A paper form: window colour behind the labels, window text on them.
-    QPalette paper = palette();
-    paper.setColor(QPalette::Window, paper.color(QPalette::Base));
-    paper.setColor(QPalette::WindowText, paper.color(QPalette::Text));
-    setPalette(paper);
+    choosePaper();
     setAutoFillBackground(true);
     createControls();
     Form_Load();
+}
+
+// A paper form in the desktop's colour for documents: the labels take the
+// background role from the window, and with it the text on it. A dark
+// theme's document colour is no paper, and its text boxes, drawn in that
+// colour too, would vanish into it: there the form keeps the window colour,
+// and its boxes stand out as in any other window.
+void frmContrib::choosePaper()
+{
+    const bool darkDocuments = palette().color(QPalette::Base).lightnessF() < 0.5;
+    const QPalette::ColorRole paper = darkDocuments ? QPalette::Window : QPalette::Base;
+    // Setting the role tells of a palette change again.
+    if (backgroundRole() != paper)
+        setBackgroundRole(paper);
+}
+
+void frmContrib::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        choosePaper();
+    QWidget::changeEvent(event);
 }
 
 void frmContrib::createControls()
@@ -149,6 +167,7 @@ void frmContrib::createControls()
     createLabels();
     createBoxes();
     createButtons();
+    fitTexts();
     readInVisualOrder();
 
     QWidget* previous = txtContrib[BoxFocusOrder.front()];
@@ -170,8 +189,6 @@ void frmContrib::createLabels()
         label->setFont(fontOf(design.face, font()));
         if (design.rightAligned)
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        // Today's fonts set some captions wider than designed.
-        forms::widenToText(*label);
         lblContrib[index] = label;
     }
 }
@@ -202,6 +219,15 @@ void frmContrib::createButtons()
         connect(cmdContribForm[index], &QPushButton::clicked, this,
                 [this, index] { cmdContribForm_Click(index); });
     }
+}
+
+// The desktop's font may set captions wider and lines taller than designed:
+// the captions widen, the rows grow, and the window with them.
+void frmContrib::fitTexts()
+{
+    for (QLabel* label : lblContrib)
+        forms::widenToText(*label);
+    forms::fitRows(*this);
 }
 
 // Assistive technology reads a window's controls in the order they were made;

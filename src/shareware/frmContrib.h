@@ -19,11 +19,16 @@ public:
 
     explicit frmContrib(QWidget* parent = nullptr);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void choosePaper();
     void createControls();
     void createLabels();
     void createBoxes();
     void createButtons();
+    void fitTexts();
     void readInVisualOrder();
     void Form_Load();
 

@@ -73,9 +73,9 @@ void frmLicense::createControls()
     connect(cmdOkay, &QPushButton::clicked, this, &frmLicense::cmdOkay_Click);
     cmdOkay->setFocus();
 
-    // Today's fonts set the agreement taller than designed: the window grows
-    // rather than cut it off.
-    forms::growDown(*lblLicense, forms::missingHeight(*lblLicense));
+    // The desktop's font may set the agreement taller than designed: the
+    // window grows rather than cut it off.
+    forms::fitRows(*this);
 }
 
 void frmLicense::cmdOkay_Click()

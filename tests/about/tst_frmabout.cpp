@@ -3,6 +3,7 @@
 #include "config.h"
 #include "fakes/FakeDesktop.h"
 #include "fakes/Windows.h"
+#include "forms/Colours.h"
 #include "forms/FitText.h"
 #include "forms/FormLifetime.h"
 #include "shareware/frmContrib.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -60,6 +62,8 @@ private slots:
     void opensOneLicenseAndOneContributionWindow();
     void closingTheBoxLeavesItsWindowsOpen();
     void systemInfoButtonSaysUnavailable();
+    void noticeKeepsItsShadeAndReadsWhenThePaletteChanges_data();
+    void noticeKeepsItsShadeAndReadsWhenThePaletteChanges();
 };
 
 void TestFrmAbout::showsDesignedTexts()
@@ -248,6 +252,53 @@ void TestFrmAbout::systemInfoButtonSaysUnavailable()
     QCOMPARE(desktop.messages,
              QStringList{QStringLiteral("System Information Is Unavailable At This Time")});
     QVERIFY(about->isVisible());
+}
+
+void TestFrmAbout::noticeKeepsItsShadeAndReadsWhenThePaletteChanges_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("windowText");
+    QTest::addColumn<QColor>("shadow");
+    QTest::addColumn<bool>("inShadow");
+    QTest::newRow("light, dark shadow")
+        << QColor(0xf0, 0xf0, 0xf0) << QColor(Qt::black) << QColor(0x40, 0x40, 0x40) << true;
+    QTest::newRow("dark, light shadow")
+        << QColor(0x22, 0x20, 0x20) << QColor(Qt::white) << QColor(0xe7, 0xe4, 0xe0) << true;
+    QTest::newRow("dark, black shadow")
+        << QColor(0x32, 0x32, 0x32) << QColor(0xee, 0xee, 0xec) << QColor(Qt::black) << false;
+}
+
+// A desktop that switches theme while the box is open changes the palette
+// under it.
+void TestFrmAbout::noticeKeepsItsShadeAndReadsWhenThePaletteChanges()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, windowText);
+    QFETCH(QColor, shadow);
+    QFETCH(bool, inShadow);
+    FakeDesktop desktop;
+    frmAbout* about = openAbout();
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+
+    QPalette theme = before;
+    theme.setColor(QPalette::Window, window);
+    theme.setColor(QPalette::WindowText, windowText);
+    theme.setColor(QPalette::Shadow, shadow);
+    QApplication::setPalette(theme);
+
+    QTRY_COMPARE(about->palette().color(QPalette::Window), window);
+    const auto* notice = childNamed<QLabel>(about, "lblDisclaimer");
+    const QColor ink = notice->palette().color(notice->foregroundRole());
+    QVERIFY2(forms::contrastRatio(ink, window) >= forms::ReadableContrast, qPrintable(ink.name()));
+    if (inShadow)
+        QCOMPARE(ink, shadow);
+    else
+        QVERIFY(ink != windowText);  // a shade between the two, not the plain text
+    for (const char* name : {"lblTitle", "lblVersion", "lblCopyright", "lblDescription"}) {
+        const auto* label = childNamed<QLabel>(about, name);
+        QCOMPARE(label->palette().color(label->foregroundRole()), windowText);
+    }
 }
 
 QTEST_MAIN(TestFrmAbout)

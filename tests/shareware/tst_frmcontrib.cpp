@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -52,6 +53,8 @@ private slots:
     void printTwicePrintsTwice();
     void altKeysPrintAndCancelEscDoesNothing();
     void printedFlagReachesTheSettingsFile();
+    void paperIsWhiteOnALightDesktopAndBoxesStandOutOnADarkOne_data();
+    void paperIsWhiteOnALightDesktopAndBoxesStandOutOnADarkOne();
 
 private:
     FakeDesktop m_desktop;
@@ -193,6 +196,45 @@ void TestFrmContrib::printedFlagReachesTheSettingsFile()
     const QList<QByteArray> lines = directory.read(GBXMast::SettingsFileName).split('\n');
     QVERIFY(lines.size() >= 3);
     QCOMPARE(lines[2], QByteArray("1\r"));
+}
+
+void TestFrmContrib::paperIsWhiteOnALightDesktopAndBoxesStandOutOnADarkOne_data()
+{
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("windowText");
+    QTest::addColumn<bool>("paper");
+    QTest::newRow("light") << QColor(Qt::white) << QColor(Qt::black) << QColor(0xef, 0xef, 0xef)
+                           << QColor(Qt::black) << true;
+    QTest::newRow("dark") << QColor(0x2d, 0x2d, 0x2d) << QColor(0xee, 0xee, 0xec)
+                          << QColor(0x35, 0x35, 0x35) << QColor(0xee, 0xee, 0xec) << false;
+}
+
+// A desktop that switches theme while the form is open changes the palette under it.
+void TestFrmContrib::paperIsWhiteOnALightDesktopAndBoxesStandOutOnADarkOne()
+{
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    QFETCH(QColor, window);
+    QFETCH(QColor, windowText);
+    QFETCH(bool, paper);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    QPalette theme = before;
+    theme.setColor(QPalette::Base, base);
+    theme.setColor(QPalette::Text, text);
+    theme.setColor(QPalette::Window, window);
+    theme.setColor(QPalette::WindowText, windowText);
+    QApplication::setPalette(theme);
+    QTRY_COMPARE(m_form->palette().color(QPalette::Base), base);
+
+    const QColor background = m_form->palette().color(m_form->backgroundRole());
+    QCOMPARE(background, paper ? base : window);
+    for (int index = 0; index < frmContrib::BoxCount; ++index)
+        QVERIFY(box(m_form, index)->palette().color(QPalette::Base) != background || paper);
+    for (QLabel* label : m_form->findChildren<QLabel*>())
+        QCOMPARE(label->palette().color(label->foregroundRole()), paper ? text : windowText);
 }
 
 QTEST_MAIN(TestFrmContrib)

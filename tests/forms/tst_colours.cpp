@@ -1,0 +1,92 @@
+// Contrast by WCAG 2, and colours from the palette kept readable on the window.
+#include "forms/Colours.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(QPalette::ColorRole)
+
+class TestColours : public QObject {
+    Q_OBJECT
+
+private slots:
+    void contrastFollowsWcag_data();
+    void contrastFollowsWcag();
+    void readableColourKeepsAReadableRoleAndMendsAFaintOne_data();
+    void readableColourKeepsAReadableRoleAndMendsAFaintOne();
+};
+
+void TestColours::contrastFollowsWcag_data()
+{
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::addColumn<double>("ratio");
+    // Worked figures: the extremes, and greys on either side of the linear part of sRGB.
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("either way round") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("same colour") << QColor(0x12, 0x34, 0x56) << QColor(0x12, 0x34, 0x56) << 1.0;
+    QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+    QTest::newRow("dark grey on black") << QColor(0x0a, 0x0a, 0x0a) << QColor(Qt::black) << 1.061;
+    QTest::newRow("pure red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.0;
+    QTest::newRow("pure blue on black") << QColor(Qt::blue) << QColor(Qt::black) << 2.44;
+}
+
+void TestColours::contrastFollowsWcag()
+{
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    QFETCH(double, ratio);
+    QVERIFY2(qAbs(forms::contrastRatio(a, b) - ratio) < 0.01,
+             qPrintable(QString::number(forms::contrastRatio(a, b))));
+}
+
+void TestColours::readableColourKeepsAReadableRoleAndMendsAFaintOne_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("windowText");
+    QTest::addColumn<QColor>("shadow");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("dark shadow on a light window")
+        << QColor(0xef, 0xef, 0xef) << QColor(Qt::black) << QColor(0x40, 0x40, 0x40) << true;
+    QTest::newRow("light shadow on a dark window")
+        << QColor(0x22, 0x20, 0x20) << QColor(Qt::white) << QColor(0xe7, 0xe4, 0xe0) << true;
+    QTest::newRow("grey shadow, too faint on a light window")
+        << QColor(0xef, 0xef, 0xef) << QColor(Qt::black) << QColor(0x76, 0x76, 0x76) << false;
+    QTest::newRow("black shadow on a dark window")
+        << QColor(0x32, 0x32, 0x32) << QColor(0xee, 0xee, 0xec) << QColor(Qt::black) << false;
+    // A theme whose own text hardly reads, or reads but not clearly: its text is the best
+    // there is.
+    QTest::newRow("faint text as well") << QColor(0x80, 0x80, 0x80) << QColor(0x70, 0x70, 0x70)
+                                        << QColor(0x60, 0x60, 0x60) << false;
+    QTest::newRow("text of 5:1 only") << QColor(0xff, 0xff, 0xff) << QColor(0x6b, 0x6b, 0x6b)
+                                      << QColor(0xa0, 0xa0, 0xa0) << false;
+}
+
+void TestColours::readableColourKeepsAReadableRoleAndMendsAFaintOne()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, windowText);
+    QFETCH(QColor, shadow);
+    QFETCH(bool, kept);
+    QPalette palette;
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, windowText);
+    palette.setColor(QPalette::Shadow, shadow);
+
+    const QColor colour = forms::readableColour(palette, QPalette::Shadow);
+    if (kept) {
+        QCOMPARE(colour, shadow);
+        return;
+    }
+    const double best = forms::contrastRatio(windowText, window);
+    if (best < forms::MendedContrast) {
+        QCOMPARE(colour, windowText);
+        return;
+    }
+    // Clearly readable, yet no nearer the window text than that: still a shade of its own.
+    QVERIFY(forms::contrastRatio(colour, window) >= forms::MendedContrast);
+    QVERIFY(forms::contrastRatio(colour, window) < forms::MendedContrast + 0.5);
+    QVERIFY(colour != windowText);
+}
+
+QTEST_MAIN(TestColours)
+#include "tst_colours.moc"

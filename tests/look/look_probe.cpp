@@ -1,0 +1,208 @@
+// Opens every window of the program on the display, theme, palette and font it is started
+// with, and prints what each control shows as JSON: its place in the window, the room its text
+// has against the room it needs, and the colours it paints the text in and behind it.
+// tst_look starts it once per desktop look and judges what it prints.
+#include "about/frmAbout.h"
+#include "forms/FormLifetime.h"
+#include "main/frmGBXMain.h"
+#include "platform/Desktop.h"
+#include "settings/frmConfig.h"
+#include "shareware/frmContrib.h"
+#include "shareware/frmLicense.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QJsonArray toJson(QRect rect)
+{
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+QJsonArray toJson(QSize size)
+{
+    return {size.width(), size.height()};
+}
+
+// Where the style sets a button's or check box's caption, and the caption's own size.
+struct Caption {
+    QSize need;
+    QSize room;
+};
+
+Caption captionOf(const QAbstractButton& button, QStyle::SubElement contents)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    if (const auto* push = qobject_cast<const QPushButton*>(&button); push && push->autoDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    const QRect room = button.style()->subElementRect(contents, &option, &button);
+    return {button.fontMetrics().size(Qt::TextShowMnemonic, button.text()), room.size()};
+}
+
+// What the text needs and the room it has, as the control lays it out.
+Caption fitOf(const QWidget& control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        if (label->wordWrap())
+            return {{label->width(), label->heightForWidth(label->width())}, label->size()};
+        return {label->sizeHint(), label->size()};
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(&control))
+        return captionOf(*button, QStyle::SE_PushButtonContents);
+    if (const auto* box = qobject_cast<const QCheckBox*>(&control))
+        return captionOf(*box, QStyle::SE_CheckBoxContents);
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) {
+        // The box sets one line of its font inside its frame, and clips it there.
+        QStyleOptionFrame frame;
+        frame.initFrom(edit);
+        frame.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit);
+        frame.state |= QStyle::State_Sunken;
+        const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit);
+        return {{room.width(), edit->fontMetrics().height()}, room.size()};
+    }
+    const auto& menuBar = static_cast<const QMenuBar&>(control);
+    return {{std::min(menuBar.sizeHint().width(), menuBar.width()),
+             menuBar.heightForWidth(menuBar.width())},
+            menuBar.size()};
+}
+
+QString textOf(const QWidget& control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->text();
+    if (const auto* menuBar = qobject_cast<const QMenuBar*>(&control)) {
+        QStringList items;
+        for (const QAction* action : menuBar->actions())
+            items << action->text();
+        return items.join(u' ');
+    }
+    // A text box is empty until the user types; what is typed is set in these colours.
+    return QStringLiteral("(typed text)");
+}
+
+// The colours the text is painted in and behind it, from the palette the control paints
+// with and the roles Qt's styles draw each kind of control in.
+std::pair<QColor, QColor> coloursOf(const QWidget& control)
+{
+    const QPalette& palette = control.palette();
+    if (qobject_cast<const QPushButton*>(&control))
+        return {palette.color(QPalette::ButtonText), palette.color(QPalette::Button)};
+    if (qobject_cast<const QLineEdit*>(&control))
+        return {palette.color(QPalette::Text), palette.color(QPalette::Base)};
+    if (qobject_cast<const QMenuBar*>(&control))
+        return {palette.color(QPalette::ButtonText), palette.color(QPalette::Window)};
+    // Labels and check boxes paint no background of their own: what shows behind them is
+    // the nearest that fills its background, at the latest the window.
+    const QWidget* behind = &control;
+    while (!behind->isWindow() && !behind->autoFillBackground())
+        behind = behind->parentWidget();
+    return {palette.color(control.foregroundRole()),
+            behind->palette().color(behind->backgroundRole())};
+}
+
+bool isControl(const QWidget& widget)
+{
+    return qobject_cast<const QLabel*>(&widget) || qobject_cast<const QAbstractButton*>(&widget) ||
+           qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QMenuBar*>(&widget);
+}
+
+QJsonObject describe(QWidget& window)
+{
+    QJsonArray controls;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!isControl(*control) || !control->isVisibleTo(&window))
+            continue;
+        const auto* label = qobject_cast<const QLabel*>(control);
+        const bool picture = label && label->text().isEmpty();
+        QJsonObject entry{
+            {QStringLiteral("name"), control->objectName()},
+            {QStringLiteral("kind"), QString::fromLatin1(control->metaObject()->className())},
+            {QStringLiteral("rect"),
+             toJson(QRect(control->mapTo(&window, QPoint(0, 0)), control->size()))},
+        };
+        if (!picture) {
+            const Caption fit = fitOf(*control);
+            const auto [ink, paper] = coloursOf(*control);
+            entry.insert(QStringLiteral("text"), textOf(*control));
+            entry.insert(QStringLiteral("need"), toJson(fit.need));
+            entry.insert(QStringLiteral("room"), toJson(fit.room));
+            entry.insert(QStringLiteral("ink"), ink.name());
+            entry.insert(QStringLiteral("paper"), paper.name());
+        }
+        controls.append(entry);
+    }
+    return {{QStringLiteral("title"), window.windowTitle()},
+            {QStringLiteral("client"), toJson(window.size())},
+            {QStringLiteral("controls"), controls}};
+}
+
+bool shown(QWidget& window)
+{
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QJsonArray windows;
+    QStringList failures;
+    const auto record = [&](QWidget* window) {
+        if (window && shown(*window))
+            windows.append(describe(*window));
+        else
+            failures << QStringLiteral("a window did not show");
+    };
+
+    frmGBXMain main;
+    record(&main);
+    record(forms::showForm<frmConfig>());
+    record(forms::showForm<frmAbout>());
+    record(forms::showForm<frmLicense>());
+    record(forms::showForm<frmContrib>());
+    // The program's message box, as the desktop shows it; described while it waits.
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            box = qobject_cast<QMessageBox*>(QApplication::focusWidget());
+        record(box);
+        if (box)
+            box->close();
+    });
+    platform::theDesktop().messageBox(
+        frmAbout::tr("System Information Is Unavailable At This Time"));
+
+    const QFont font = QApplication::font();
+    const QJsonObject report{
+        {QStringLiteral("style"), QApplication::style()->name()},
+        {QStringLiteral("font"), font.family()},
+        {QStringLiteral("pointSize"), font.pointSizeF()},
+        {QStringLiteral("window"), QApplication::palette().color(QPalette::Window).name()},
+        {QStringLiteral("windows"), windows},
+        {QStringLiteral("failures"), QJsonArray::fromStringList(failures)},
+    };
+    std::fputs(QJsonDocument(report).toJson(QJsonDocument::Indented).constData(), stdout);
+    forms::unloadAll();
+    return 0;
+}
