@@ -51,7 +51,7 @@ private slots:
     }
 
     // While a sound plays, the mixer lists it under the program's name and icon, in the role
-    // of a game's sounds, and named after the act or the worry sound that plays.
+    // of a game's sounds, and named after the act or the worry sound that plays, to its end.
     void theMixerNamesTheProgramAndWhatPlays_data()
     {
         QTest::addColumn<QList<int>>("clicks");
@@ -94,6 +94,9 @@ private slots:
                              .arg(key, stream->properties.value(key), value);
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+        const auto rest = namesUntilSilent();
+        QVERIFY2(rest, qPrintable(errorString()));
+        QCOMPARE(*rest, QStringList{name});
         QVERIFY2(display().key(*main, "alt+x"), qPrintable(display().errorString()));
         QCOMPARE(program().waitForExit(), 0);
     }
@@ -194,6 +197,32 @@ private:
         }
         setErrorString(QStringLiteral("no stream named \"%1\" played; what did: %2")
                            .arg(name, seen.join(QStringLiteral(", then "))));
+        return std::nullopt;
+    }
+
+    // The names of the program's streams that play, from now until none does.
+    [[nodiscard]] std::optional<QStringList> namesUntilSilent()
+    {
+        SoundServer server(session().environment());
+        const QDeadlineTimer deadline(10s);
+        QStringList names;
+        while (!deadline.hasExpired()) {
+            auto streams = server.sinkInputsOf(program().processId());
+            if (!streams) {
+                setErrorString(server.errorString());
+                return std::nullopt;
+            }
+            streams->removeIf([](const SinkInput& stream) { return stream.corked; });
+            if (streams->isEmpty())
+                return names;
+            for (const SinkInput& stream : *streams) {
+                const QString name = stream.properties.value(QStringLiteral("media.name"));
+                if (!names.contains(name))
+                    names << name;
+            }
+            QTest::qWait(20);
+        }
+        setErrorString(QStringLiteral("still playing after 10 s: ") + names.join(u", "));
         return std::nullopt;
     }
 };
