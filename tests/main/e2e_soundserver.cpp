@@ -144,7 +144,8 @@ private slots:
         SinkRecorder recorder(session().environment());
         QVERIFY2(recorder.start(path), qPrintable(recorder.errorString()));
         QVERIFY2(click(*main, Punch), qPrintable(errorString()));
-        QTest::qWait(1000);
+        QVERIFY2(waitForStreamNamed(QStringLiteral("Punch")), qPrintable(errorString()));
+        QTest::qWait(700);
         QVERIFY2(recorder.stop(), qPrintable(recorder.errorString()));
         QString error;
         const auto recording = Recording::load(path, &error);
