@@ -231,7 +231,7 @@ QString frmGBXMain::soundTitle(const QString& name)
 {
     for (const SoundButtonDesign& design : SoundButtons) {
         if (std::ranges::any_of(design.sounds, [&](const char* sound) {
-                return sound && name == QLatin1StringView(sound);
+                return sound != nullptr && name == QLatin1StringView(sound);
             }))
             return tr(design.act);
     }

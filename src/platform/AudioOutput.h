@@ -61,8 +61,7 @@ public:
     // No sound server could be reached; `problem` says so in a few words.
     virtual void unreachable(const std::string& problem) = 0;
 
-protected:
-    ~AudioEvents() = default;
+    virtual ~AudioEvents() = default;
 };
 
 // All calls come from one thread, the one that created the output; it is also

@@ -15,15 +15,20 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
 namespace platform {
 namespace {
 
-// What the server holds of a stream ahead of playing it. Short, so that a
-// click is heard at once; long enough that a busy machine does not starve it.
+// The latency the server is asked for: short, so that a click is heard at
+// once (PipeWire schedules the whole graph by it).
 constexpr double BufferSeconds = 0.02;
+// Written ahead beyond that from the start: at 20 ms alone a sound broke up
+// whenever the machine was busy. A replaced sound plays this much longer,
+// under the new one, before its fade.
+constexpr double AheadSeconds = 0.04;
 // About 5 ms: long enough that a cut is no click, short enough to still be a cut.
 constexpr double FadeSeconds = 0.005;
 
@@ -52,7 +57,7 @@ pa_sample_format_t sampleFormat(SampleEncoding encoding)
 }
 
 // One sample scaled by `gain` (0..1), in place, in its own encoding.
-void scaleSample(std::byte* sample, SampleEncoding encoding, double gain)
+void scaleSample(std::span<std::byte> sample, SampleEncoding encoding, double gain)
 {
     const auto scaled = [gain](double value) { return std::lround(value * gain); };
     switch (encoding) {
@@ -63,9 +68,9 @@ void scaleSample(std::byte* sample, SampleEncoding encoding, double gain)
         }
         case SampleEncoding::S16: {
             std::int16_t value = 0;
-            std::memcpy(&value, sample, sizeof value);
+            std::memcpy(&value, sample.data(), sizeof value);
             value = std::int16_t(scaled(value));
-            std::memcpy(sample, &value, sizeof value);
+            std::memcpy(sample.data(), &value, sizeof value);
             break;
         }
         case SampleEncoding::S24: {
@@ -80,16 +85,16 @@ void scaleSample(std::byte* sample, SampleEncoding encoding, double gain)
         }
         case SampleEncoding::S32: {
             std::int32_t value = 0;
-            std::memcpy(&value, sample, sizeof value);
+            std::memcpy(&value, sample.data(), sizeof value);
             value = std::int32_t(scaled(value));
-            std::memcpy(sample, &value, sizeof value);
+            std::memcpy(sample.data(), &value, sizeof value);
             break;
         }
         case SampleEncoding::Float32: {
             float value = 0;
-            std::memcpy(&value, sample, sizeof value);
+            std::memcpy(&value, sample.data(), sizeof value);
             value = float(double(value) * gain);
-            std::memcpy(sample, &value, sizeof value);
+            std::memcpy(sample.data(), &value, sizeof value);
             break;
         }
     }
@@ -241,7 +246,7 @@ private:
                                   std::uint32_t(sound.format.rate),
                                   std::uint8_t(sound.format.channels)};
         pa_channel_map map{};
-        if (!pa_sample_spec_valid(&spec) ||
+        if (pa_sample_spec_valid(&spec) == 0 ||
             !pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_WAVEEX))
             return;
         const Proplist properties(pa_proplist_new());
@@ -285,7 +290,10 @@ private:
         auto* voice = static_cast<Voice*>(data);
         if (voice->ending)
             return;
-        const size_t frame = size_t(voice->sound.format.bytesPerFrame());
+        const SoundFormat& format = voice->sound.format;
+        const auto frame = size_t(format.bytesPerFrame());
+        if (voice->written == 0)
+            bytes += size_t(std::lround(AheadSeconds * format.rate)) * frame;
         const size_t count =
             std::min(bytes / frame * frame, voice->sound.bytes.size() - voice->written);
         if (count > 0) {
@@ -314,8 +322,9 @@ private:
                 voice.sound.bytes.begin() + ptrdiff_t(voice.written + frames * frame));
             const auto sampleBytes = size_t(format.bytesPerSample());
             for (size_t at = 0; at < tail.size(); at += sampleBytes) {
-                const double gain = double(frames - at / frame) / double(frames + 1);
-                scaleSample(&tail[at], format.encoding, gain);
+                const size_t index = at / frame;
+                const double gain = double(frames - index) / double(frames + 1);
+                scaleSample(std::span(tail).subspan(at, sampleBytes), format.encoding, gain);
             }
             pa_stream_write(voice.stream, tail.data(), tail.size(), nullptr, 0, PA_SEEK_RELATIVE);
         }

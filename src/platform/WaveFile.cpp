@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <span>
 
 namespace platform {
 namespace {
@@ -95,9 +96,9 @@ std::optional<WaveSound> decodeWave(const QString& path)
     const qsizetype frames = data->size() / format->bytesPerFrame();
     if (frames == 0)
         return std::nullopt;
-    const auto* first =
-        reinterpret_cast<const std::byte*>(data->data());  // NOLINT(*-reinterpret-cast)
-    return WaveSound{*format, {first, first + frames * format->bytesPerFrame()}};
+    const auto samples =
+        std::as_bytes(std::span(data->data(), size_t(frames * format->bytesPerFrame())));
+    return WaveSound{*format, {samples.begin(), samples.end()}};
 }
 
 }  // namespace platform

@@ -126,8 +126,8 @@ struct Spacing {
 };
 
 // How long a replaced sound may still be heard under the new one: what the
-// server holds of its stream, and the fade.
-constexpr qsizetype Overlap = SinkRate * 30 / 1000;
+// server holds of its stream (60 ms), and the fade.
+constexpr qsizetype Overlap = SinkRate * 70 / 1000;
 
 // The stretches of sound between silences.
 QList<Samples> sounds(const Samples& output)
@@ -608,7 +608,7 @@ private slots:
 
         std::optional<platform::ThreadedSoundPlayer> player(std::in_place);
         const QString longSound = sound("long.010", Samples(88200, 3000));
-        for (const QString title : {QStringLiteral("Dynamite"), QStringLiteral("Worry sound")}) {
+        for (const QString& title : {QStringLiteral("Dynamite"), QStringLiteral("Worry sound")}) {
             player->play(longSound, title);
             QList<QMap<QString, QString>> streams;
             QTRY_VERIFY_WITH_TIMEOUT((streams = serving->streams(),
