@@ -1,6 +1,7 @@
 // The real program with its real sound files on a private sound server, PulseAudio or PipeWire:
 // what reaches the sink when a button is clicked is that button's file, sample for sample up to
-// the volume, with nothing added above 11 kHz (no images of a rate conversion, no clicks).
+// the volume, with nothing added above 11 kHz (no images of a rate conversion, no clicks). On
+// PipeWire, which resamples, it is the file's band below 16 kHz, up to a fraction of a sample.
 #include "E2ETestBase.h"
 #include "Sound.h"
 
