@@ -26,6 +26,10 @@ using Clock = std::chrono::steady_clock;
 // with a much shorter bound.
 constexpr std::chrono::milliseconds DestructionLimit{2000};
 
+// How long a request waits for the sound before it to begin; after that the
+// time it was handed over counts as its start.
+constexpr std::chrono::milliseconds StartWait{300};
+
 struct Request {
     QString path;
     QString title;
@@ -150,6 +154,11 @@ std::optional<Clock::time_point> ThreadedSoundPlayer::Engine::due(const Request&
 {
     if (!m_handed)
         return std::nullopt;
+    // Not begun yet (the server is being reached, or the stream made): the
+    // request waits for the start rather than cut the sound off unheard.
+    if (!m_startedAt && m_handed->length > Clock::duration::zero() &&
+        Clock::now() < m_handed->startedAt + StartWait)
+        return m_handed->startedAt + StartWait;
     const Clock::time_point start = m_startedAt.value_or(m_handed->startedAt);
     if (request.askedAt >= start + m_handed->length)
         return std::nullopt;

@@ -583,6 +583,40 @@ private slots:
         QVERIFY2(error <= 30, qPrintable(QStringLiteral("%1 ms off").arg(error)));
     }
 
+    // Requests that pile up faster than they can start do not all play late:
+    // each one whose successor is due already is left out, and the last plays.
+    void aBurstOfRequestsIsLeftOutButTheLast()
+    {
+        const Samples first(30000, 9000);
+        const Samples last(20000, -7000);
+        const QString firstPath = sound("first.010", first);
+        // Louder than anything the first and the last make together.
+        const QStringList between{sound("a.010", Samples(20000, 11000)),
+                                  sound("b.010", Samples(20000, 12000))};
+        const QString lastPath = sound("last.010", last);
+
+        gbx::e2e::SinkRecorder recorder(m_server->environment());
+        QVERIFY2(recorder.start(recordingPath()), qPrintable(recorder.errorString()));
+        std::optional<platform::ThreadedSoundPlayer> player(std::in_place);
+        player->play(firstPath, QStringLiteral("First"));
+        for (const QString& path : between)
+            player->play(path, QStringLiteral("Between"));
+        player->play(lastPath, QStringLiteral("Last"));
+        QTest::qWait(1200);
+        player.reset();
+        const auto output = recorded(recorder, 300ms);
+        QVERIFY(output);
+
+        // The first is heard, alone or under the last (the only sound above
+        // silence), those between are not (they would be louder).
+        const qint16 loudest = *std::max_element(output->begin(), output->end());
+        QVERIFY2(loudest > 0 && loudest <= 9000, qPrintable(QString::number(loudest)));
+        const qsizetype lastAt = output->lastIndexOf(-7000) + 1 - last.size();
+        QVERIFY(lastAt >= 0);
+        QCOMPARE(output->sliced(lastAt + Overlap, last.size() - Overlap).count(-7000),
+                 last.size() - Overlap);
+    }
+
     // What the desktop's volume mixer shows of a sound while it plays, on both
     // servers that speak PulseAudio's protocol.
     void theMixerNamesTheProgramAndTheSound_data()
