@@ -6,6 +6,7 @@
 // built together, so the interface is plain C++; only the entry point has C
 // linkage.
 
+#include <chrono>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -54,8 +55,8 @@ struct AudioIdentity {
 // wait there for the owner's calls into the output.
 class AudioEvents {
 public:
-    // The latest sound began to play.
-    virtual void started() = 0;
+    // The latest sound began to play, `delay` after its stream was made.
+    virtual void started(std::chrono::steady_clock::duration delay) = 0;
     // A sound server answered.
     virtual void reached() = 0;
     // No sound server could be reached; `problem` says so in a few words.

@@ -9,6 +9,7 @@
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -31,6 +32,12 @@ constexpr double BufferSeconds = 0.02;
 constexpr double AheadSeconds = 0.04;
 // About 5 ms: long enough that a cut is no click, short enough to still be a cut.
 constexpr double FadeSeconds = 0.005;
+
+using Clock = std::chrono::steady_clock;
+
+// A sound asked for while no server answered plays when one does, but only
+// this soon after: heard later, it no longer belongs to the click.
+constexpr std::chrono::milliseconds PendingLimit{500};
 
 // libpulse's objects, released by their own functions.
 template <typename T, void (*Release)(T*)>
@@ -108,6 +115,7 @@ struct Voice {
     PulseAudioOutput* owner = nullptr;
     pa_stream* stream = nullptr;
     SoundData sound;
+    Clock::time_point madeAt = Clock::now();
     size_t written = 0;   // bytes
     bool ending = false;  // all written that will be: draining
     bool cut = false;     // replaced or stopped
@@ -168,7 +176,7 @@ public:
             if (ensureContext())
                 start(sound, title);
             else
-                m_pending = Pending{sound, title};
+                m_pending = Pending{sound, title, Clock::now()};
         }
         pa_threaded_mainloop_unlock(m_loop);
     }
@@ -177,6 +185,7 @@ private:
     struct Pending {
         SoundData sound;
         std::string title;
+        Clock::time_point askedAt;
     };
 
     // True when the connection is ready for streams; otherwise it is on its way.
@@ -226,7 +235,8 @@ private:
                 self->m_events.reached();
                 if (self->m_pending) {
                     const Pending pending = *std::exchange(self->m_pending, std::nullopt);
-                    self->start(pending.sound, pending.title);
+                    if (Clock::now() - pending.askedAt < PendingLimit)
+                        self->start(pending.sound, pending.title);
                 }
                 break;
             case PA_CONTEXT_FAILED:
@@ -282,7 +292,7 @@ private:
     {
         auto* voice = static_cast<Voice*>(data);
         if (!voice->cut)
-            voice->owner->m_events.started();
+            voice->owner->m_events.started(Clock::now() - voice->madeAt);
     }
 
     static void writable(pa_stream* /*stream*/, size_t bytes, void* data)

@@ -9,6 +9,7 @@
 #include <QLibrary>
 #include <QStringList>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -29,6 +30,11 @@ constexpr std::chrono::milliseconds DestructionLimit{2000};
 // How long a request waits for the sound before it to begin; after that the
 // time it was handed over counts as its start.
 constexpr std::chrono::milliseconds StartWait{300};
+
+// What a new stream takes to start, as far as the next sound is handed over
+// ahead of its time for it: a graph's period is far shorter, and a longer wait
+// was something else.
+constexpr std::chrono::milliseconds MaxStreamDelay{100};
 
 struct Request {
     QString path;
@@ -96,11 +102,12 @@ public:
     void abandon() { m_thread.detach(); }
 
     // From the output's thread.
-    void started() override
+    void started(Clock::duration delay) override
     {
         {
             const std::scoped_lock lock(m_mutex);
             m_startedAt = Clock::now();
+            m_streamDelay = std::min<Clock::duration>(delay, MaxStreamDelay);
             ++m_changes;
         }
         m_wake.notify_one();
@@ -114,9 +121,16 @@ public:
 
     void unreachable(const std::string& problem) override
     {
-        const std::scoped_lock lock(m_mutex);
-        if (!std::exchange(m_failureReported, true))
-            qWarning("%s: %s", config::Title.data(), problem.c_str());
+        {
+            const std::scoped_lock lock(m_mutex);
+            if (!std::exchange(m_failureReported, true))
+                qWarning("%s: %s", config::Title.data(), problem.c_str());
+            // The sound handed over will never begin: the requests after it
+            // need not wait for it, or they would play late once a server is back.
+            m_handed.reset();
+            ++m_changes;
+        }
+        m_wake.notify_one();
     }
 
 private:
@@ -131,6 +145,7 @@ private:
     std::deque<Request> m_requests;
     QStringList m_pendingPreloads;
     std::optional<Clock::time_point> m_startedAt;  // of the sound last handed over
+    Clock::duration m_streamDelay{};               // from its stream's making to its start
     quint64 m_changes = 0;                         // of the requests and of m_startedAt
     bool m_failureReported = false;
     std::condition_variable m_finishedChanged;
@@ -162,7 +177,9 @@ std::optional<Clock::time_point> ThreadedSoundPlayer::Engine::due(const Request&
     const Clock::time_point start = m_startedAt.value_or(m_handed->startedAt);
     if (request.askedAt >= start + m_handed->length)
         return std::nullopt;
-    return start + (request.askedAt - m_handed->askedAt);
+    // Handed over as much ahead as the last sound took to start (15 to 55 ms
+    // on PipeWire, under 1 ms on PulseAudio), so that it is heard on time.
+    return start + (request.askedAt - m_handed->askedAt) - m_streamDelay;
 }
 
 void ThreadedSoundPlayer::Engine::run(const std::stop_token& stop)
