@@ -312,8 +312,7 @@ int main(int argc, char* argv[])
           atMost(share(afterSound.program), 0.1, "%"));
     print("CPU in 1.5 s idle spells (no stream), grudgebox", share(idle.program), "% of a core");
     print("CPU in the 1.5 s after a sound, sound server", share(afterSound.server), "% of a core");
-    print("CPU in 1.5 s idle spells (no stream), sound server", share(idle.server),
-          "% of a core");
+    print("CPU in 1.5 s idle spells (no stream), sound server", share(idle.server), "% of a core");
     const double serverRatio = idle.server > 0 ? afterSound.server / idle.server : 0;
     print("sound server after a sound / idle", serverRatio, "x", atMost(serverRatio, 1.1));
     if (missed)

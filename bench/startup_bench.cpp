@@ -41,8 +41,8 @@ constexpr double DecodedBytesPerSecond = 44100 * 2;
 struct StartUp {
     double viewable = 0;  // ms
     double paint = 0;     // ms
-    double ready = 0;   // ms
-    double memory = 0;  // MiB
+    double ready = 0;     // ms
+    double memory = 0;    // MiB
 };
 
 Shown shownOrFail(Display& display, pid_t pid, const std::string& program,

@@ -110,10 +110,10 @@ std::optional<int> handleCommandLine(QCommandLineParser& parser, const QStringLi
 }
 
 // Qt's own connection to the display is the check that one can be opened.
-QApplication makeApplication(int& argc, char* argv[])
+QApplication makeApplication(int& argc, char** argv)
 {
     const platform::DisplayCheck displayCheck;
-    return QApplication(argc, argv);
+    return {argc, argv};
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ void exitOnNoConnection(QtMsgType type, const QMessageLogContext& context, const
 {
     if (type == QtWarningMsg && context.category != nullptr && XcbCategory == context.category &&
         message.startsWith(NoConnection)) {
-        const QString line = QStringLiteral("%1: cannot connect to the display %2\n")
-                                 .arg(QCoreApplication::applicationName(),
-                                      message.sliced(NoConnection.size()));
+        const QString line =
+            QStringLiteral("%1: cannot connect to the display %2\n")
+                .arg(QCoreApplication::applicationName(), message.sliced(NoConnection.size()));
         std::fputs(qPrintable(line), stderr);
         // Inside the application object's constructor: nothing is open yet and nothing is to
         // be saved, and destructors must not run on the half-built object.
