@@ -253,6 +253,7 @@ int main(int argc, char* argv[])
     std::vector<double> closed, open, floors, raw, closedRatio, openRatio, pathRatio;
     std::vector<double> closedRawRatio, openRawRatio;
     SpellCpu idle, afterSound;
+    double busiestAfterSound = 0;  // the program's, of one spell
     double spellSeconds = 0;
     int missed = 0, lingered = 0;
     for (int round = 0; round < rounds; ++round) {
@@ -274,6 +275,7 @@ int main(int argc, char* argv[])
         idle.server += idleSpell.server;
         afterSound.program += afterSpell.program;
         afterSound.server += afterSpell.server;
+        busiestAfterSound = std::max(busiestAfterSound, afterSpell.program);
         spellSeconds += std::chrono::duration<double>(Spell).count();
         closed.push_back(*closedClick);
         open.push_back(*openClick);
@@ -310,6 +312,8 @@ int main(int argc, char* argv[])
     const auto share = [&](double seconds) { return seconds / spellSeconds * 100; };
     print("CPU in the 1.5 s after a sound, grudgebox", share(afterSound.program), "% of a core",
           atMost(share(afterSound.program), 0.1, "%"));
+    print("CPU in the 1.5 s after a sound, grudgebox, the busiest spell",
+          busiestAfterSound / std::chrono::duration<double>(Spell).count() * 100, "% of a core");
     print("CPU in 1.5 s idle spells (no stream), grudgebox", share(idle.program), "% of a core");
     print("CPU in the 1.5 s after a sound, sound server", share(afterSound.server), "% of a core");
     print("CPU in 1.5 s idle spells (no stream), sound server", share(idle.server), "% of a core");
