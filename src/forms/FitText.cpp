@@ -16,9 +16,11 @@
 namespace forms {
 namespace {
 
-// The least gap a widened text keeps to its window's edge, and a taller row
-// to what lies below it.
-constexpr int EdgeMargin = px(15);
+// The least gap a widened text keeps to the window's edge (as wide as the
+// designs' own margins, so a text never runs up against the frame), to the
+// next control in its row, and a taller row to what lies below it.
+constexpr int EdgeMargin = px(120);
+constexpr int ControlGap = px(15);
 constexpr int RowGap = px(30);
 
 QList<QWidget*> children(QWidget& parent)
@@ -132,7 +134,7 @@ void widenToText(QWidget& control)
     for (const QWidget* sibling : siblings(control)) {
         const QRect other = sibling->geometry();
         if (inRow(other, area) && other.left() > area.right())
-            limit = std::min(limit, other.left() - EdgeMargin);
+            limit = std::min(limit, other.left() - ControlGap);
     }
     const int room = std::max(0, limit - area.right() - 1);
     area.setRight(area.right() + std::min(missing, room));

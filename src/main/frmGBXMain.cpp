@@ -225,9 +225,22 @@ QString frmGBXMain::soundFilePath(const QString& name)
     return core::isNormalFile(path) ? path : QString();
 }
 
+// What the desktop's mixer calls the sound: the act of its button, as its
+// tooltip says, or that it is a worry sound.
+QString frmGBXMain::soundTitle(const QString& name)
+{
+    for (const SoundButtonDesign& design : SoundButtons) {
+        if (std::ranges::any_of(design.sounds, [&](const char* sound) {
+                return sound != nullptr && name == QLatin1StringView(sound);
+            }))
+            return tr(design.act);
+    }
+    return tr("Worry sound");
+}
+
 void frmGBXMain::PlaySoundFile(const QString& name)
 {
-    platform::theDesktop().sounds().play(soundFilePath(name));
+    platform::theDesktop().sounds().play(soundFilePath(name), soundTitle(name));
 }
 
 void frmGBXMain::preloadSounds()

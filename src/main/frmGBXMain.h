@@ -42,6 +42,7 @@ private:
     void cmdSnds_MouseMove(qint16 Index);
 
     static QString soundFilePath(const QString& name);
+    static QString soundTitle(const QString& name);
     static void PlaySoundFile(const QString& name);
     static void preloadSounds();
     static void SoundPause();

@@ -1,7 +1,7 @@
 #include "Desktop.h"
 
 #include "Process.h"
-#include "SdlSoundPlayer.h"
+#include "ThreadedSoundPlayer.h"
 #include "config.h"
 
 #include <QApplication>
@@ -56,7 +56,7 @@ public:
     PrintOutcome printWindow(QWidget& window) override { return platform::printWindow(window); }
 
 private:
-    SdlSoundPlayer m_sounds;
+    ThreadedSoundPlayer m_sounds;
     std::mt19937 m_generator;
     std::uniform_real_distribution<double> m_distribution{0.0, 1.0};
     std::unique_ptr<Registry> m_registry = nativeRegistry();

@@ -12,8 +12,10 @@ public:
     virtual ~SoundPlayer() = default;
 
     // Returns at once while the sound goes on playing. A new sound replaces
-    // the one playing; an empty or unplayable path only stops it.
-    virtual void play(const QString& path) = 0;
+    // the one playing; an empty or unplayable path only stops it. Sounds asked
+    // for in quick succession keep their spacing, counted from when the first
+    // of them began to play. `title` names the sound in the desktop's mixer.
+    virtual void play(const QString& path, const QString& title) = 0;
 
     // Returns at once; prepares the file in the background so that a later
     // play() of the same path starts without delay.

@@ -1,20 +1,29 @@
 #pragma once
 
+#include "AudioOutput.h"
+
 #include <QString>
 
-#include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
 namespace platform {
 
+// A sound as its file holds it; the sound server converts it for its device.
+struct WaveSound {
+    SoundFormat format;
+    std::vector<std::byte> data;  // whole frames only
+
+    [[nodiscard]] double seconds() const
+    {
+        return double(data.size()) / format.bytesPerFrame() / format.rate;
+    }
+};
+
 // The samples of a RIFF/WAVE file (PCM of 8, 16, 24 or 32 bits, or 32-bit
-// float; any number of channels and any rate) as 16-bit mono at `rate`,
-// whatever the file's name. A 16-bit mono file at that rate comes back sample
-// for sample; anything else is mixed down and resampled band-limited, so no
-// images of the original spectrum are left above its band. The result is
-// exactly as large as its samples. nullopt for anything else, or a file of
-// no samples.
-std::optional<std::vector<std::int16_t>> decodeWave(const QString& path, int rate);
+// float; up to 32 channels at any rate a sound server takes), whatever the
+// file's name. nullopt for anything else, or a file of no samples.
+std::optional<WaveSound> decodeWave(const QString& path);
 
 }  // namespace platform

@@ -70,7 +70,7 @@ QString serviceName(Service service)
         case Service::X11:
             return desktopName();
         case Service::Pulse:
-            return QStringLiteral("pulse");
+            return soundServerName();
         case Service::Cups:
             return QStringLiteral("cups");
     }
@@ -82,6 +82,11 @@ QString serviceName(Service service)
 QString desktopName()
 {
     return qEnvironmentVariable("GBX_DESKTOP", QStringLiteral("x11"));
+}
+
+QString soundServerName()
+{
+    return qEnvironmentVariable("GBX_SOUND_SERVER", QStringLiteral("pulse"));
 }
 
 bool Services::load(const QList<Service>& services)

@@ -37,12 +37,16 @@ struct FinishedProcess {
                                                         const QProcessEnvironment& environment,
                                                         Milliseconds timeout, QString& error);
 
-// X11 is the desktop the test runs on: an X display with its window manager.
+// X11 is the desktop the test runs on: an X display with its window manager. Pulse is the
+// sound server it runs on, which clients reach through PulseAudio's protocol.
 enum class Service { X11, Pulse, Cups };
 
 // The gbx-services desktop behind Service::X11: $GBX_DESKTOP, which CTest sets for a test run
 // on each desktop, or openbox's "x11".
 QString desktopName();
+// The gbx-services sound server behind Service::Pulse: $GBX_SOUND_SERVER, which CTest sets for
+// a test run on each sound server, or PulseAudio's "pulse".
+QString soundServerName();
 
 // The services a CTest fixture started, read from $GBX_SERVICES_DIR/<service>.env.
 class Services {

@@ -1,7 +1,12 @@
 #include "Sound.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QThread>
 #include <QtEndian>
 
 #include <algorithm>
@@ -122,7 +127,167 @@ double dominantFrequency(std::span<const float> samples, int sampleRate)
     return (double(peak) + offset) * sampleRate / double(n);
 }
 
+// The daemons that gbx-services starts for each sound server, as it names their pid files.
+QStringList daemonsOf(const QString& server)
+{
+    if (server == u"pipewire")
+        return {QStringLiteral("pipewire"), QStringLiteral("wireplumber"),
+                QStringLiteral("pipewire-pulse")};
+    return {QStringLiteral("pulseaudio")};
+}
+
+// Field 22 of /proc/PID/stat, which tells a process from a later one with the same id.
+QByteArray startTimeOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2).split(' ').value(19);
+}
+
+QString servicesDir()
+{
+    return qEnvironmentVariable("GBX_SERVICES_DIR");
+}
+
 }  // namespace
+
+SoundServer::SoundServer(const QProcessEnvironment& environment) : m_environment(environment) {}
+
+std::optional<QList<SinkInput>> SoundServer::sinkInputs()
+{
+    const auto json = runTool(
+        QStringLiteral("pactl"),
+        {QStringLiteral("--format=json"), QStringLiteral("list"), QStringLiteral("sink-inputs")},
+        m_environment, 10s, &m_error);
+    if (!json)
+        return std::nullopt;
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(*json, &parseError);
+    if (!document.isArray()) {
+        m_error = QStringLiteral("pactl's list is no JSON array (%1): %2")
+                      .arg(parseError.errorString(), QString::fromUtf8(*json));
+        return std::nullopt;
+    }
+    QList<SinkInput> inputs;
+    for (const QJsonValue& value : document.array()) {
+        const QJsonObject object = value.toObject();
+        SinkInput input{object.value(u"index").toInt(), object.value(u"corked").toBool(), {}};
+        const QJsonObject properties = object.value(u"properties").toObject();
+        for (auto property = properties.begin(); property != properties.end(); ++property)
+            input.properties.insert(property.key(), property.value().toString());
+        inputs << input;
+    }
+    return inputs;
+}
+
+std::optional<QList<SinkInput>> SoundServer::sinkInputsOf(qint64 pid)
+{
+    auto inputs = sinkInputs();
+    if (inputs) {
+        inputs->removeIf([pid](const SinkInput& input) {
+            return input.properties.value(QStringLiteral("application.process.id")) !=
+                   QString::number(pid);
+        });
+    }
+    return inputs;
+}
+
+bool SoundServer::waitUntilNothingPlays(qint64 pid, Milliseconds timeout)
+{
+    const QDeadlineTimer deadline(timeout);
+    while (true) {
+        const auto streams = sinkInputsOf(pid);
+        if (!streams)
+            return false;
+        const auto playing =
+            std::ranges::count_if(*streams, [](const SinkInput& stream) { return !stream.corked; });
+        if (playing == 0)
+            return true;
+        if (deadline.hasExpired()) {
+            m_error = QStringLiteral("%1 streams still play after %2 ms")
+                          .arg(playing)
+                          .arg(timeout.count());
+            return false;
+        }
+        QThread::msleep(20);
+    }
+}
+
+bool SoundServer::freeze()
+{
+    return signalDaemons(SIGSTOP);
+}
+
+bool SoundServer::thaw()
+{
+    return signalDaemons(SIGCONT);
+}
+
+bool SoundServer::signalDaemons(int signal)
+{
+    const QString server = soundServerName();
+    for (const QString& daemon : daemonsOf(server)) {
+        // gbx-services records "PID STARTTIME".
+        QFile pidFile(
+            QDir(servicesDir()).filePath(QStringLiteral("%1/%2.pid").arg(server, daemon)));
+        const QList<QByteArray> recorded = pidFile.open(QIODevice::ReadOnly)
+                                               ? pidFile.readAll().trimmed().split(' ')
+                                               : QList<QByteArray>{};
+        const qint64 pid = recorded.value(0).toLongLong();
+        if (pid <= 0 || recorded.value(1) != startTimeOf(pid)) {
+            m_error = QStringLiteral("%1 of %2 is not running (%3)")
+                          .arg(daemon, server, pidFile.fileName());
+            return false;
+        }
+        if (::kill(pid_t(pid), signal) != 0) {
+            m_error = QStringLiteral("cannot signal %1 (%2)").arg(daemon).arg(pid);
+            return false;
+        }
+    }
+    return true;
+}
+
+// A client keeps the address it was started with, so the server must come back there.
+bool SoundServer::stop()
+{
+    QFile environment(environmentFile());
+    if (!environment.open(QIODevice::ReadOnly)) {
+        m_error = environment.fileName() + QStringLiteral(" is missing: the server is not running");
+        return false;
+    }
+    m_stoppedEnvironment = environment.readAll();
+    return runServices(QStringLiteral("stop"));
+}
+
+bool SoundServer::start()
+{
+    if (!runServices(QStringLiteral("start")))
+        return false;
+    QFile environment(environmentFile());
+    if (!environment.open(QIODevice::ReadOnly) || environment.readAll() != m_stoppedEnvironment) {
+        m_error = QStringLiteral("%1 came back elsewhere than %2")
+                      .arg(soundServerName(), QString::fromUtf8(m_stoppedEnvironment));
+        return false;
+    }
+    m_stoppedEnvironment.clear();
+    return true;
+}
+
+bool SoundServer::runServices(const QString& action)
+{
+    const QString program =
+        qEnvironmentVariable("GBX_SOURCE_DIR") + QStringLiteral("/tests/e2e/gbx-services");
+    return runTool(program, {action, soundServerName(), servicesDir()},
+                   QProcessEnvironment::systemEnvironment(), 60s, &m_error)
+        .has_value();
+}
+
+QString SoundServer::environmentFile() const
+{
+    return QDir(servicesDir()).filePath(soundServerName() + QStringLiteral(".env"));
+}
 
 SinkRecorder::SinkRecorder(const QProcessEnvironment& environment) : m_environment(environment) {}
 
@@ -146,7 +311,7 @@ bool SinkRecorder::start(const QString& wavPath, Milliseconds timeout)
     m_process.start(
         QStringLiteral("parec"),
         {QStringLiteral("--device=null.monitor"), QStringLiteral("--rate=44100"),
-         QStringLiteral("--channels=1"), QStringLiteral("--format=s16le"),
+         QStringLiteral("--channels=2"), QStringLiteral("--format=s16le"),
          QStringLiteral("--latency-msec=10"), QStringLiteral("--file-format=wav"), m_path});
     if (!m_process.waitForStarted(int(timeout.count()))) {
         m_error = QStringLiteral("could not start parec: ") + m_process.errorString();

@@ -1,19 +1,64 @@
-// What reaches the private sound server: recorded from its null sink into a WAV file, and
-// analysed in short windows for loudness and pitch.
+// The private sound server: what reaches it, recorded from its null sink into a WAV file and
+// analysed in short windows for loudness and pitch; the streams it plays, as a mixer lists
+// them; and the server itself, to make it hang, go away and come back.
 #pragma once
 
 #include "Services.h"
 
+#include <QList>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
 
 namespace gbx::e2e {
 
-// Records what reaches the private sound server's null sink into a 16-bit mono WAV file.
+// A stream playing into the server, as `pactl list sink-inputs` shows it to a mixer.
+struct SinkInput {
+    int index = 0;
+    bool corked = false;
+    QMap<QString, QString> properties;  // application.name, media.role, media.name ...
+};
+
+// The sound server the test runs on (soundServerName()), as its CTest fixture started it.
+class SoundServer {
+public:
+    // `environment` reaches the server, as the program's does.
+    explicit SoundServer(const QProcessEnvironment& environment);
+
+    [[nodiscard]] std::optional<QList<SinkInput>> sinkInputs();
+    // The streams of one process.
+    [[nodiscard]] std::optional<QList<SinkInput>> sinkInputsOf(qint64 pid);
+    // Until the process plays nothing into the server, not even silence: it has no stream
+    // there, or only corked ones.
+    [[nodiscard]] bool waitUntilNothingPlays(qint64 pid, Milliseconds timeout = 10s);
+
+    // SIGSTOP and SIGCONT to every daemon of the server: it then neither plays nor answers.
+    [[nodiscard]] bool freeze();
+    [[nodiscard]] bool thaw();
+    // Ends the server, and starts it again at the same address, through gbx-services.
+    [[nodiscard]] bool stop();
+    [[nodiscard]] bool start();
+    bool isStopped() const { return !m_stoppedEnvironment.isEmpty(); }
+
+    QString errorString() const { return m_error; }
+
+private:
+    bool signalDaemons(int signal);
+    bool runServices(const QString& action);
+    QString environmentFile() const;
+
+    QProcessEnvironment m_environment;
+    QByteArray m_stoppedEnvironment;  // the client's side of the server that stop() ended
+    QString m_error;
+};
+
+// Records what reaches the private sound server's null sink into a 16-bit WAV file. Both
+// channels of the sink are kept: PipeWire mixes a mono recording of it too loud, so it clips.
 class SinkRecorder {
 public:
     explicit SinkRecorder(const QProcessEnvironment& environment);
@@ -61,7 +106,7 @@ public:
                                                   Milliseconds window = 50ms) const;
 
 private:
-    std::vector<float> m_samples;  // mono, -1..1
+    std::vector<float> m_samples;  // the channels' mean, -1..1
     int m_sampleRate = 0;
 };
 

@@ -4,9 +4,10 @@
 
 #include <QWidget>
 
-void FakeDesktop::play(const QString& path)
+void FakeDesktop::play(const QString& path, const QString& title)
 {
     played << path;
+    titles << title;
     if (onPlay)
         onPlay(path);
 }

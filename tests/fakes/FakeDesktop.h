@@ -14,7 +14,7 @@ public:
     FakeDesktop() : m_override(*this) {}
 
     platform::SoundPlayer& sounds() override { return *this; }
-    void play(const QString& path) override;
+    void play(const QString& path, const QString& title) override;
     void preload(const QString& path) override { preloaded << path; }
     void messageBox(const QString& text) override { messages << text; }
     void randomize() override { ++randomizeCalls; }
@@ -24,6 +24,7 @@ public:
     platform::PrintOutcome printWindow(QWidget& window) override;
 
     QStringList played;
+    QStringList titles;  // beside each of played
     QStringList preloaded;
     std::function<void(const QString&)> onPlay;  // runs after each play() is recorded
     QStringList messages;

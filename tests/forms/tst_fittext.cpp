@@ -40,6 +40,7 @@ private slots:
     void rowGrowsIntoFreeRoomThenPushesWhatLiesBelow_data();
     void rowGrowsIntoFreeRoomThenPushesWhatLiesBelow();
     void captionWidensToTheEdgeThenWidensTheWindow();
+    void captionWideningItsWindowKeepsAMargin();
     void rightAlignedCaptionWidensLeftwards();
 };
 
@@ -106,7 +107,22 @@ void TestFitText::captionWidensToTheEdgeThenWidensTheWindow()
     QCOMPARE(below->x(), 60);                           // another row: stays
     QCOMPARE(window.height(), 60);
     QVERIFY(window.width() > 100);
+    // The row's last control keeps a margin to the window's edge, as designs do.
+    QVERIFY(window.width() - right->geometry().right() - 1 >= 8);
     QVERIFY(tidy(window));
+}
+
+void TestFitText::captionWideningItsWindowKeepsAMargin()
+{
+    QWidget window;
+    window.setFixedSize(100, 40);
+    auto* caption = new QLabel(QStringLiteral("A caption far wider than designed"), &window);
+    caption->setGeometry(10, 10, 60, 16);
+
+    forms::widenToText(*caption);
+
+    QCOMPARE(forms::missingWidth(*caption), 0);
+    QCOMPARE(window.width() - caption->geometry().right() - 1, 8);
 }
 
 void TestFitText::rightAlignedCaptionWidensLeftwards()

@@ -1,12 +1,12 @@
-// Exit ends the real program at once, whatever the sound server does: gone, idle,
-// just played, or stopped (SIGSTOP) while the device is open or being opened.
+// Exit ends the real program at once, whatever the sound server (PulseAudio, or PipeWire with
+// its PulseAudio server) does: idle, just played, or stopped (SIGSTOP) while the device is open
+// or being opened.
 #include "E2ETestBase.h"
+#include "Sound.h"
 
 #include <QElapsedTimer>
-#include <QFile>
+#include <QScopeGuard>
 #include <QTest>
-
-#include <csignal>
 
 using namespace gbx::e2e;
 
@@ -31,17 +31,6 @@ public:
     TestExitEndToEnd() : E2ETestBase({Service::X11, Service::Pulse}) {}
 
 private slots:
-    void initTestCase()
-    {
-        GBX_E2E_BASE(initTestCase);
-        // gbx-services records "PID STARTTIME" of the server it started.
-        QFile pidFile(qEnvironmentVariable("GBX_SERVICES_DIR") +
-                      QStringLiteral("/pulse/pulseaudio.pid"));
-        QVERIFY2(pidFile.open(QIODevice::ReadOnly), qPrintable(pidFile.fileName()));
-        m_server = pidFile.readAll().split(' ').value(0).toInt();
-        QVERIFY(m_server > 0);
-    }
-
     void exitEndsTheProcessAtOnce_data()
     {
         QTest::addColumn<Server>("server");
@@ -69,10 +58,11 @@ private slots:
         const auto main = startAndWaitForMain();
         QVERIFY2(main, qPrintable(errorString()));
         QTest::qWait(1000);  // the sounds are ready
-        const auto resume = qScopeGuard([this] { ::kill(m_server, SIGCONT); });
+        SoundServer soundServer(session().environment());
+        const auto resume = qScopeGuard([&soundServer] { (void)soundServer.thaw(); });
 
         if (server == Server::StoppedBeforeTheClick)
-            QCOMPARE(::kill(m_server, SIGSTOP), 0);
+            QVERIFY2(soundServer.freeze(), qPrintable(soundServer.errorString()));
         if (click) {
             const auto button = session().buttonCentre(*main, Dynamite);
             QVERIFY2(button, qPrintable(session().errorString()));
@@ -80,10 +70,10 @@ private slots:
         }
         if (server == Server::StoppedWhilePlaying) {
             QTest::qWait(300);
-            QCOMPARE(::kill(m_server, SIGSTOP), 0);
+            QVERIFY2(soundServer.freeze(), qPrintable(soundServer.errorString()));
         } else if (server == Server::StoppedAfterTheSound) {
             QTest::qWait(2500);  // past the end of the sound, inside the device's linger
-            QCOMPARE(::kill(m_server, SIGSTOP), 0);
+            QVERIFY2(soundServer.freeze(), qPrintable(soundServer.errorString()));
         }
         QTest::qWait(300);
 
@@ -99,9 +89,6 @@ private slots:
                 QStringLiteral("after %1 ms: %2").arg(timer.elapsed()).arg(session().describe())));
         QCOMPARE(settings() != "<missing>", saved);
     }
-
-private:
-    pid_t m_server = 0;
 };
 
 QTEST_GUILESS_MAIN(TestExitEndToEnd)

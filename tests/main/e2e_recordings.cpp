@@ -1,6 +1,7 @@
-// The real program with its real sound files on a private sound server: what reaches the
-// sink when a button is clicked is that button's file, sample for sample up to the volume,
-// with nothing added above 11 kHz (no images of a rate conversion, no clicks).
+// The real program with its real sound files on a private sound server, PulseAudio or PipeWire:
+// what reaches the sink when a button is clicked is that button's file, sample for sample up to
+// the volume, with nothing added above 11 kHz (no images of a rate conversion, no clicks). On
+// PipeWire, which resamples, it is the file's band below 16 kHz, up to a fraction of a sample.
 #include "E2ETestBase.h"
 #include "Sound.h"
 
@@ -8,7 +9,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <numbers>
 #include <numeric>
 #include <span>
@@ -27,17 +31,33 @@ constexpr int Attempts = 3;
 // recording's level), against the file's whole energy.
 constexpr double MaximumExtraHighDb = -40;
 
+// Hit's pause, from the start of the first sound to the start of the second, and how far the
+// recording may stray from it: a few ms of the server's scheduling, far less than opening a
+// device or connecting to the server takes.
+constexpr double HitPause = 0.2;
+constexpr double HitPauseTolerance = 0.025;
+
+constexpr int Hit = 1;
+
+// When a click comes, as the player sees it.
+enum class Moment {
+    FirstClickAfterStartUp,     // the player has only just loaded, if at all
+    RightAfterTheDeviceClosed,  // it must open the device again
+};
+
 double dot(Samples a, Samples b)
 {
     return std::inner_product(a.begin(), a.end(), b.begin(), 0.0);
 }
 
-// First sample louder than a twentieth of the peak.
+// First sample louder than a twentieth of the peak; -1 in digital silence.
 qsizetype firstSound(Samples x)
 {
     float peak = 0;
     for (const float v : x)
         peak = std::max(peak, std::abs(v));
+    if (peak == 0)
+        return -1;
     for (qsizetype i = 0; i < qsizetype(x.size()); ++i) {
         if (std::abs(x[size_t(i)]) >= peak / 20)
             return i;
@@ -66,6 +86,47 @@ std::pair<double, qsizetype> lineUp(Samples recording, size_t at, Samples wanted
     return best;
 }
 
+// The best correlation of `wanted` with the recording between its samples, from `from` on
+// within half a sample either way, by windowed-sinc interpolation of the recording: where the
+// sound server resampled, the file's samples fall between the recording's.
+double lineUpBetweenSamples(Samples recording, qsizetype from, Samples wanted)
+{
+    constexpr int HalfTaps = 32;
+    constexpr int Steps = 10;  // per sample
+    const double wantedEnergy = dot(wanted, wanted);
+    std::vector<double> heard(wanted.size());
+    double best = -1;
+    for (int step = -Steps / 2; step <= Steps / 2; ++step) {
+        const double fraction = double(step) / Steps;
+        std::array<double, 2 * HalfTaps> kernel{};
+        for (int k = -HalfTaps + 1; k <= HalfTaps; ++k) {
+            const double x = k - fraction;
+            const double sinc =
+                x == 0 ? 1 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+            const double blackman = 0.42 + 0.5 * std::cos(std::numbers::pi * x / HalfTaps) +
+                                    0.08 * std::cos(2 * std::numbers::pi * x / HalfTaps);
+            kernel[size_t(k + HalfTaps - 1)] = sinc * blackman;
+        }
+        for (size_t i = 0; i < wanted.size(); ++i) {
+            double sum = 0;
+            for (int k = -HalfTaps + 1; k <= HalfTaps; ++k) {
+                const qsizetype at = from + qsizetype(i) + k;
+                if (at >= 0 && at < qsizetype(recording.size()))
+                    sum += recording[size_t(at)] * kernel[size_t(k + HalfTaps - 1)];
+            }
+            heard[i] = sum;
+        }
+        const double heardEnergy =
+            std::inner_product(heard.begin(), heard.end(), heard.begin(), 0.0);
+        const double c = heardEnergy > 0
+                             ? std::inner_product(heard.begin(), heard.end(), wanted.begin(), 0.0) /
+                                   std::sqrt(heardEnergy * wantedEnergy)
+                             : 0;
+        best = std::max(best, c);
+    }
+    return best;
+}
+
 // The lag in [from, to] at which the recording lines up best with the start of the
 // reference (its first 200 ms of sound, where every file differs most from silence).
 qsizetype bestLag(Samples recording, Samples reference, int rate, qsizetype from, qsizetype to)
@@ -76,16 +137,19 @@ qsizetype bestLag(Samples recording, Samples reference, int rate, qsizetype from
     return lineUp(recording, head, probe, (from + to) / 2, (to - from) / 2).second;
 }
 
-// 4th-order Butterworth high-pass at 11 kHz: two biquads.
-std::vector<double> aboveElevenKilohertz(Samples x, int rate)
+// Butterworth filters as cascades of biquads, one per quality factor.
+std::vector<double> butterworth(Samples x, int rate, double cutoff,
+                                std::initializer_list<double> qualities, bool highPass)
 {
     std::vector<double> y(x.begin(), x.end());
-    for (const double q : {0.5411961, 1.3065630}) {
-        const double w = 2 * std::numbers::pi * 11000.0 / rate;
+    for (const double q : qualities) {
+        const double w = 2 * std::numbers::pi * cutoff / rate;
         const double alpha = std::sin(w) / (2 * q);
         const double c = std::cos(w);
         const double a0 = 1 + alpha;
-        const double b0 = (1 + c) / 2 / a0, b1 = -(1 + c) / a0, b2 = b0;
+        const double b0 = (highPass ? 1 + c : 1 - c) / 2 / a0;
+        const double b1 = (highPass ? -(1 + c) : 1 - c) / a0;
+        const double b2 = b0;
         const double a1 = -2 * c / a0, a2 = (1 - alpha) / a0;
         double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
         for (double& v : y) {
@@ -98,6 +162,25 @@ std::vector<double> aboveElevenKilohertz(Samples x, int rate)
         }
     }
     return y;
+}
+
+// 4th order, high-pass and low-pass at 11 kHz.
+std::vector<double> aboveElevenKilohertz(Samples x, int rate)
+{
+    return butterworth(x, rate, 11000, {0.5411961, 1.3065630}, true);
+}
+std::vector<double> belowElevenKilohertz(Samples x, int rate)
+{
+    return butterworth(x, rate, 11000, {0.5411961, 1.3065630}, false);
+}
+
+// 8th order, low-pass at 16 kHz. PipeWire's rate conversion and back, measured with white
+// noise, keeps what lies below unchanged (flat to 16.5 kHz) and takes most of what lies above
+// (-10 dB at 18.5 kHz, -27 dB at 19.5 kHz).
+std::vector<float> belowSixteenKilohertz(Samples x, int rate)
+{
+    const auto y = butterworth(x, rate, 16000, {0.5097956, 0.6013449, 0.8999762, 2.5629154}, false);
+    return {y.begin(), y.end()};
 }
 
 double energy(const std::vector<double>& x)
@@ -129,7 +212,9 @@ struct Comparison {
     double extraHighDb = -300;  // over the matched blocks clear of dropouts
 };
 
-Comparison compare(Samples recording, qsizetype lag, Samples file, int rate)
+// `resampled`: the sound server converted the sound's rate and back, so only the band below
+// 16 kHz is the file's, and a block may lie between the recording's samples.
+Comparison compare(Samples recording, qsizetype lag, Samples file, int rate, bool resampled)
 {
     const auto block = size_t(rate / 20);
     const qsizetype slack = rate * 15 / 1000;
@@ -137,18 +222,30 @@ Comparison compare(Samples recording, qsizetype lag, Samples file, int rate)
     double loudest = 0;
     for (size_t at = 0; at + block <= file.size(); at += block)
         loudest = std::max(loudest, dot(file.subspan(at, block), file.subspan(at, block)));
+    // What is compared; the dropouts' digital silence is looked for in what was recorded.
+    std::vector<float> heardBand, fileBand;
+    if (resampled) {
+        heardBand = belowSixteenKilohertz(recording, rate);
+        fileBand = belowSixteenKilohertz(file, rate);
+    }
+    const Samples heardSignal = resampled ? Samples(heardBand) : recording;
+    const Samples fileSignal = resampled ? Samples(fileBand) : file;
 
     Comparison result;
     double heardHigh = 0, fileHigh = 0, fileEnergy = 0;
     for (size_t at = 0; at + block <= file.size(); at += block) {
-        const Samples wanted = file.subspan(at, block);
-        const double wantedEnergy = dot(wanted, wanted);
-        if (wantedEnergy < loudest * 1e-5)
+        if (dot(file.subspan(at, block), file.subspan(at, block)) < loudest * 1e-5)
             continue;
         ++result.blocks;
-        auto [best, bestLag] = lineUp(recording, at, wanted, lag, slack);
-        if (best < MinimumCorrelation)  // a longer gap: look further for the stream
-            std::tie(best, bestLag) = lineUp(recording, at, wanted, lag, 8 * slack);
+        const Samples wanted = fileSignal.subspan(at, block);
+        auto [best, bestLag] = lineUp(heardSignal, at, wanted, lag, slack);
+        if (best < MinimumCorrelation && resampled)
+            best = lineUpBetweenSamples(heardSignal, bestLag + qsizetype(at), wanted);
+        if (best < MinimumCorrelation) {  // a longer gap: look further for the stream
+            std::tie(best, bestLag) = lineUp(heardSignal, at, wanted, lag, 8 * slack);
+            if (best < MinimumCorrelation && resampled)
+                best = lineUpBetweenSamples(heardSignal, bestLag + qsizetype(at), wanted);
+        }
         // From where the block was expected to where it was found, and a little around.
         const qsizetype from =
             std::max<qsizetype>(0, std::min(lag, bestLag) + qsizetype(at) - slack);
@@ -156,7 +253,8 @@ Comparison compare(Samples recording, qsizetype lag, Samples file, int rate)
             qsizetype(recording.size()), std::max(lag, bestLag) + qsizetype(at + block) + slack);
         const Samples around =
             recording.subspan(size_t(from), size_t(std::max<qsizetype>(0, to - from)));
-        const bool dropout = longestSilence(around) >= gap && longestSilence(wanted) < gap;
+        const bool dropout =
+            longestSilence(around) >= gap && longestSilence(file.subspan(at, block)) < gap;
         if (best < MinimumCorrelation && dropout) {
             ++result.dropouts;
             continue;
@@ -168,11 +266,13 @@ Comparison compare(Samples recording, qsizetype lag, Samples file, int rate)
         lag = bestLag;
         if (dropout)
             continue;  // the gap's edges click
-        const Samples heard = recording.subspan(size_t(lag + qsizetype(at)), block);
-        const double gain = dot(heard, wanted) / wantedEnergy;
+        // The volume from the energies, which a shift by a fraction of a sample leaves alone.
+        const Samples heard = heardSignal.subspan(size_t(lag + qsizetype(at)), block);
+        const double squaredGain =
+            energy(belowElevenKilohertz(heard, rate)) / energy(belowElevenKilohertz(wanted, rate));
         heardHigh += energy(aboveElevenKilohertz(heard, rate));
-        fileHigh += gain * gain * energy(aboveElevenKilohertz(wanted, rate));
-        fileEnergy += gain * gain * wantedEnergy;
+        fileHigh += squaredGain * energy(aboveElevenKilohertz(wanted, rate));
+        fileEnergy += squaredGain * dot(wanted, wanted);
     }
     if (fileEnergy > 0)
         result.extraHighDb = 10 * std::log10(std::max(heardHigh - fileHigh, 1e-30) / fileEnergy);
@@ -180,6 +280,8 @@ Comparison compare(Samples recording, qsizetype lag, Samples file, int rate)
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Moment)
 
 class TestRecordingsEndToEnd : public E2ETestBase {
     Q_OBJECT
@@ -245,7 +347,7 @@ private slots:
             const qsizetype rough = start - firstSound(expected);
             const qsizetype lag =
                 bestLag(recording, expected, rate, rough - rate / 40, rough + rate / 40);
-            const Comparison result = compare(recording, lag, expected, rate);
+            const Comparison result = compare(recording, lag, expected, rate, m_resampled);
             if (attempt < Attempts && spoilt(result))
                 continue;
             expectMatch(result);
@@ -253,15 +355,28 @@ private slots:
         }
     }
 
-    // Hit: the whack for as long as the pause lasts, then the cry whole.
+    // Hit: the whack for as long as the pause lasts, then the cry whole, the pause counted
+    // from the whack's start. Both sounds of the click, even when the player is busy loading
+    // or opening the device as the click comes.
+    void hitPlaysTheWhackThenTheWholeCry_data()
+    {
+        QTest::addColumn<Moment>("moment");
+        QTest::newRow("first click after start-up") << Moment::FirstClickAfterStartUp;
+        QTest::newRow("right after the device closed") << Moment::RightAfterTheDeviceClosed;
+    }
     void hitPlaysTheWhackThenTheWholeCry()
     {
+        QFETCH(Moment, moment);
         const auto whack = loadFile(6);
         QVERIFY2(whack, qPrintable(errorString()));
         const auto cry = loadFile(8);
         QVERIFY2(cry, qPrintable(errorString()));
+        const auto prepare = [this, moment] {
+            return moment == Moment::FirstClickAfterStartUp ? restartProgram()
+                                                            : waitUntilTheDeviceCloses();
+        };
         for (int attempt = 1;; ++attempt) {
-            const auto heard = recordClick(1, 0.2 + cry->duration());
+            const auto heard = recordClick(Hit, HitPause + cry->duration(), prepare);
             QVERIFY2(heard, qPrintable(errorString()));
             QCOMPARE(whack->sampleRate(), heard->sampleRate());
             QCOMPARE(cry->sampleRate(), heard->sampleRate());
@@ -276,18 +391,27 @@ private slots:
             const qsizetype cryAt = bestLag(recording, cry->samples(), rate, whackAt + rate / 20,
                                             whackAt + rate * 3 / 5);
             const qsizetype whackHeard = cryAt - whackAt;
+            const double pause = double(whackHeard) / rate;
+            const QString pauseHeard =
+                QStringLiteral("the cry starts %1 ms after the whack").arg(pause * 1000, 0, 'f', 1);
+            qInfo("%s", qPrintable(pauseHeard));
             QVERIFY2(whackHeard >= rate / 10 && whackHeard < qsizetype(whack->samples().size()),
-                     qPrintable(QString::number(whackHeard)));
+                     qPrintable(pauseHeard));
 
-            const Comparison whackResult = compare(
-                recording, whackAt, Samples(whack->samples()).first(size_t(whackHeard)), rate);
-            const Comparison cryResult = compare(recording, cryAt, cry->samples(), rate);
+            const Comparison whackResult =
+                compare(recording, whackAt, Samples(whack->samples()).first(size_t(whackHeard)),
+                        rate, m_resampled);
+            const Comparison cryResult =
+                compare(recording, cryAt, cry->samples(), rate, m_resampled);
             if (attempt < Attempts && (spoilt(whackResult) || spoilt(cryResult)))
                 continue;
             expectMatch(whackResult);
             if (QTest::currentTestFailed())
                 return;
             expectMatch(cryResult);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY2(std::abs(pause - HitPause) <= HitPauseTolerance, qPrintable(pauseHeard));
             return;
         }
     }
@@ -305,7 +429,9 @@ private:
     }
 
     // Clicks the button with the sink recording, until the sound has had `seconds` to play.
-    [[nodiscard]] std::optional<Recording> recordClick(int button, double seconds)
+    // `prepare` brings the moment of the click, once the recording runs.
+    [[nodiscard]] std::optional<Recording> recordClick(
+        int button, double seconds, const std::function<bool()>& prepare = [] { return true; })
     {
         const QString path = session().filePath(QStringLiteral("sink-%1.wav").arg(button));
         SinkRecorder recorder(session().environment());
@@ -313,6 +439,8 @@ private:
             setErrorString(recorder.errorString());
             return std::nullopt;
         }
+        if (!prepare())
+            return std::nullopt;
         const auto centre = session().buttonCentre(m_main, button);
         if (!centre || !display().clickAt(*centre)) {
             setErrorString(QStringLiteral("cannot click button %1: %2")
@@ -363,7 +491,37 @@ private:
         QVERIFY2(result.extraHighDb <= MaximumExtraHighDb, qPrintable(figures));
     }
 
+    // Exit, and a new start of the program.
+    [[nodiscard]] bool restartProgram()
+    {
+        if (!display().key(m_main, QStringLiteral("alt+x"))) {
+            setErrorString(display().errorString());
+            return false;
+        }
+        if (program().waitForExit() != 0) {
+            setErrorString(QStringLiteral("Exit failed: ") + program().errorString());
+            return false;
+        }
+        const auto main = startAndWaitForMain();
+        if (main)
+            m_main = *main;
+        return main.has_value();
+    }
+
+    // The player closes the device (or corks it) once the last sound ends, or after a linger.
+    [[nodiscard]] bool waitUntilTheDeviceCloses()
+    {
+        SoundServer server(session().environment());
+        if (server.waitUntilNothingPlays(program().processId()))
+            return true;
+        setErrorString(server.errorString());
+        return false;
+    }
+
     WindowId m_main = 0;
+    // PipeWire's graph runs at 48 kHz: what a stream at the files' 44.1 kHz plays is
+    // resampled there, and again for the recording.
+    const bool m_resampled = soundServerName() == u"pipewire";
 };
 
 QTEST_GUILESS_MAIN(TestRecordingsEndToEnd)

@@ -56,7 +56,7 @@ private slots:
         m_program = m_programDir.filePath(QStringLiteral("grudgebox"));
         QVERIFY(QFile::copy(qEnvironmentVariable("GBX_PROGRAM"), m_program));
         // the player loads it from beside the program
-        const QString module = QStringLiteral("modules/gbx-sdl-audio.so");
+        const QString module = QStringLiteral("modules/gbx-pulse-audio.so");
         QVERIFY(QDir(m_programDir.path()).mkpath(QStringLiteral("modules")));
         QVERIFY(QFile::copy(QFileInfo(qEnvironmentVariable("GBX_PROGRAM")).dir().filePath(module),
                             m_programDir.filePath(module)));

@@ -50,6 +50,7 @@ public:
         QCursor::setPos(window->frameGeometry().bottomRight() + QPoint(50, 50));
         QCoreApplication::processEvents();
         desktop.played.clear();
+        desktop.titles.clear();
     }
 
     QString sound(int number) const
@@ -110,12 +111,16 @@ private slots:
 
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(stage.desktop.played, stage.sounds(played));
+        // The desktop's mixer names each sound after its act, as the tooltip does.
+        QCOMPARE(stage.desktop.titles, QStringList(played.size(), act));
 
         // The focused button pressed from the keyboard plays the same.
         stage.desktop.played.clear();
+        stage.desktop.titles.clear();
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Space);
         QCOMPARE(stage.desktop.played, stage.sounds(played));
+        QCOMPARE(stage.desktop.titles, QStringList(played.size(), act));
     }
 
     void indicesBeyondTheButtonsPlayNothing_data()
@@ -305,6 +310,7 @@ private slots:
         QTest::mouseMove(stage.button(5));
         stage.window->Timer1_Timer();
         QCOMPARE(stage.desktop.played, stage.sounds({played}));
+        QCOMPARE(stage.desktop.titles, QStringList{"Worry sound"});
     }
 
     void worrySoundsFollowTheirOdds()

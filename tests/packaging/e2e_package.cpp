@@ -158,7 +158,7 @@ void TestPackage::dependenciesResolveOnThisSystem()
     const auto depends = tool("dpkg-deb", {"--field", m_deb, "Depends"}, &error);
     QVERIFY2(depends, qPrintable(error));
     // Found by scanning the program's libraries and its sound module, not written by hand.
-    QVERIFY2(depends->contains("libqt6widgets6") && depends->contains("libsdl2-2.0-0"),
+    QVERIFY2(depends->contains("libqt6widgets6") && depends->contains("libpulse0"),
              depends->constData());
     QVERIFY2(tool("apt-get", {"install", "--simulate", "--no-download", m_deb}, &error),
              qPrintable(error));

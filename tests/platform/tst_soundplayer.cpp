@@ -1,12 +1,16 @@
-// The real player on SDL's disk driver, which writes the exact mixed output to
-// a file in real time and needs no sound server.
+// The real player and its sound module on private sound servers (tests/e2e/gbx-services),
+// recorded at the null sink. On PulseAudio a sound in the sink's own rate reaches the
+// recording sample for sample, so cuts, fades and spacing show exactly.
 
-#include "platform/SdlSoundPlayer.h"
+#include "platform/ThreadedSoundPlayer.h"
+
+#include "Services.h"
+#include "Sound.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -26,12 +30,13 @@
 
 using namespace std::chrono_literals;
 using Samples = QList<qint16>;
+using gbx::e2e::runTool;
 
 namespace {
 
-constexpr int DeviceRate = 44100;
+constexpr int SinkRate = 44100;
 
-// Distinct, never silent values, so every cut and restart shows in the output.
+// Distinct, never silent values, so every cut and restart shows in the recording.
 Samples ramp(qint16 first, int count, qint16 step)
 {
     Samples samples;
@@ -40,13 +45,8 @@ Samples ramp(qint16 first, int count, qint16 step)
     return samples;
 }
 
-// About 0.7 s of distinct values: long enough to be cut off on purpose.
-Samples longSound()
-{
-    return ramp(1, 30000, 1);
-}
-
-void writeWave(const QString& path, const QByteArray& data, int rate, int channels, int bits)
+void writeWave(const QString& path, const QByteArray& data, int rate, int channels, int bits,
+               quint16 tag = 1)
 {
     const auto u32 = [](quint32 value) {
         QByteArray bytes(4, '\0');
@@ -61,7 +61,7 @@ void writeWave(const QString& path, const QByteArray& data, int rate, int channe
     const int blockAlign = channels * bits / 8;
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("RIFF" + u32(quint32(36 + data.size())) + "WAVEfmt " + u32(16) + u16(1) +
+    file.write("RIFF" + u32(quint32(36 + data.size())) + "WAVEfmt " + u32(16) + u16(tag) +
                u16(quint16(channels)) + u32(quint32(rate)) + u32(quint32(rate * blockAlign)) +
                u16(quint16(blockAlign)) + u16(quint16(bits)) + "data" + u32(quint32(data.size())) +
                data);
@@ -75,86 +75,59 @@ QByteArray pcm16(const Samples& samples)
     return data;
 }
 
-Samples readOutput(const QString& path)
+// One sample of a tone in the given layout.
+QByteArray encoded(double value, int bits, bool isFloat)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray data = file.readAll();
+    QByteArray bytes(bits / 8, '\0');
+    if (isFloat) {
+        qToLittleEndian(float(value), bytes.data());
+    } else if (bits == 8) {
+        bytes[0] = char(quint8(128 + std::lround(value * 127)));
+    } else {
+        const auto scaled = qint32(std::lround(value * double((1U << (bits - 1)) - 1)));
+        for (int byte = 0; byte < bits / 8; ++byte)
+            bytes[byte] = char((scaled >> (8 * byte)) & 0xFF);
+    }
+    return bytes;
+}
+
+// A tone sliding from one pitch to another: smooth, and no stretch of it
+// repeats, so any piece of it is found in a recording at one place only.
+Samples chirp(int count, double amplitude, double from, double to)
+{
     Samples samples;
-    for (qsizetype i = 0; i + 1 < data.size(); i += 2)
-        samples << qFromLittleEndian<qint16>(data.constData() + i);
+    double phase = 0;
+    for (int i = 0; i < count; ++i) {
+        samples << qint16(std::lround(amplitude * std::sin(phase)));
+        phase += 2 * std::numbers::pi * (from + (to - from) * i / count) / SinkRate;
+    }
     return samples;
 }
 
-qsizetype firstSound(const Samples& output)
+// A recording of the sink's monitor misses the first few milliseconds of each
+// stream: the sink mixes a new stream in at once by rendering anew what it had
+// rendered ahead, and the monitor has passed on the first rendering already.
+constexpr qsizetype LostHead = SinkRate * 10 / 1000;
+
+// Whether `heard` is `sound` less no more than the head that a recording misses.
+bool isHeardWhole(const Samples& heard, const Samples& sound)
 {
-    const auto sound = std::find_if(output.begin(), output.end(), [](qint16 s) { return s != 0; });
-    return sound - output.begin();
+    const qsizetype lost = sound.size() - heard.size();
+    return lost >= 0 && lost <= LostHead && sound.sliced(lost) == heard;
 }
 
-// From the first sound to the last, silences within included.
-Samples playedPart(const Samples& output)
-{
-    const qsizetype first = firstSound(output);
-    qsizetype end = output.size();
-    while (end > first && output[end - 1] == 0)
-        --end;
-    return output.sliced(first, end - first);
-}
+// Hit's pause between its two sounds.
+constexpr auto HitPause = 200ms;
 
-// The first index at which two sequences differ; the shorter one's size if none.
-qsizetype divergence(const Samples& a, const Samples& b)
-{
-    const auto [left, right] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-    return left - a.begin();
-}
+// Milliseconds between two sounds at the sink, or why they could not be told.
+struct Spacing {
+    std::optional<double> ms;
+    QString error;
+};
 
-// A cut sound fades out over about 5 ms: not under 3 ms, or it clicks, and
-// over within 6 ms, or it is no cut.
-constexpr qsizetype FadeAtLeast = DeviceRate * 3 / 1000;
-constexpr qsizetype FadeAtMost = DeviceRate * 6 / 1000;
-
-// Whether `residue`, what is left of a cut sound, dies away as a fade does:
-// never growing by more than the sound's own slope, silent in the end.
-bool fadesOut(const Samples& residue, qint16 slope)
-{
-    for (qsizetype i = 1; i < residue.size(); ++i) {
-        if (std::abs(residue[i]) > std::abs(residue[i - 1]) + slope)
-            return false;
-    }
-    return !residue.isEmpty() && residue.last() == 0;
-}
-
-// The amplitude of the component at `frequency`, from a Hann-windowed stretch.
-double amplitude(const Samples& samples, double frequency)
-{
-    double re = 0;
-    double im = 0;
-    double windowSum = 0;
-    const auto size = double(samples.size());
-    for (qsizetype i = 0; i < samples.size(); ++i) {
-        const auto at = double(i);
-        const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * at / size);
-        const double phase = 2 * std::numbers::pi * frequency * at / DeviceRate;
-        re += samples[i] * window * std::cos(phase);
-        im += samples[i] * window * std::sin(phase);
-        windowSum += window;
-    }
-    return 2 * std::hypot(re, im) / windowSum;
-}
-
-QByteArray toneWave(int rate, double frequency, double seconds)
-{
-    QByteArray data;
-    for (int i = 0; i < int(rate * seconds); ++i) {
-        QByteArray sample(2, '\0');
-        const double value = 0.5 * std::sin(2 * std::numbers::pi * frequency * i / rate);
-        qToLittleEndian(qint16(std::lround(value * 32767)), sample.data());
-        data.append(sample);
-    }
-    return data;
-}
+// How long a replaced sound may still be heard under the new one: what the
+// server holds of its stream (60 ms), and the fade.
+constexpr qsizetype Overlap = SinkRate * 70 / 1000;
 
 // The stretches of sound between silences.
 QList<Samples> sounds(const Samples& output)
@@ -172,16 +145,11 @@ QList<Samples> sounds(const Samples& output)
     return sounds;
 }
 
-// Whether this process has the file open: the disk driver's file is open
-// exactly while the audio device is.
-bool isOpenHere(const QString& path)
+// Where `part` begins in `whole`, or -1.
+qsizetype find(const Samples& whole, const Samples& part, qsizetype from = 0)
 {
-    const QString target = QFileInfo(path).canonicalFilePath();
-    const QDir descriptors(QStringLiteral("/proc/self/fd"));
-    const QStringList names = descriptors.entryList(QDir::AllEntries | QDir::System);
-    return std::any_of(names.begin(), names.end(), [&](const QString& name) {
-        return !target.isEmpty() && QFile::symLinkTarget(descriptors.filePath(name)) == target;
-    });
+    const auto at = std::search(whole.begin() + from, whole.end(), part.begin(), part.end());
+    return at == whole.end() ? -1 : at - whole.begin();
 }
 
 std::atomic<int> noSoundWarnings;
@@ -210,6 +178,93 @@ public:
     NoSoundCounter& operator=(const NoSoundCounter&) = delete;
 };
 
+// A private sound server, and this process pointed at it as the program would be.
+class Server {
+public:
+    explicit Server(QString kind) : m_kind(std::move(kind)) {}
+    ~Server() { stop(); }
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    [[nodiscard]] bool start()
+    {
+        const auto started = runTool(script(), {QStringLiteral("start"), m_kind, m_dir.path()},
+                                     QProcessEnvironment::systemEnvironment(), 60s, &m_error);
+        if (!started)
+            return false;
+        QFile file(m_dir.filePath(m_kind + QStringLiteral(".env")));
+        if (!file.open(QIODevice::ReadOnly)) {
+            m_error = file.errorString();
+            return false;
+        }
+        m_environment = QProcessEnvironment::systemEnvironment();
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const qsizetype equals = line.indexOf('=');
+            if (equals > 0) {
+                m_keys << QString::fromUtf8(line.left(equals));
+                m_environment.insert(QString::fromUtf8(line.left(equals)),
+                                     QString::fromUtf8(line.mid(equals + 1)));
+            }
+        }
+        use();
+        m_running = true;
+        return true;
+    }
+
+    void stop()
+    {
+        if (std::exchange(m_running, false))
+            (void)runTool(script(), {QStringLiteral("stop"), m_kind, m_dir.path()},
+                          QProcessEnvironment::systemEnvironment(), 60s, &m_error);
+    }
+
+    // The properties of every stream the server plays, one map per stream.
+    [[nodiscard]] QList<QMap<QString, QString>> streams()
+    {
+        QList<QMap<QString, QString>> streams;
+        const auto listed = runTool(QStringLiteral("pactl"),
+                                    {QStringLiteral("list"), QStringLiteral("sink-inputs")},
+                                    m_environment, 10s, &m_error);
+        if (!listed)
+            return streams;
+        static const QRegularExpression property(QStringLiteral(R"re(^\s*([\w.]+) = "(.*)"$)re"));
+        for (const QString& line : QString::fromUtf8(*listed).split(u'\n')) {
+            if (line.startsWith(QStringLiteral("Sink Input #")))
+                streams.append(QMap<QString, QString>());
+            if (const auto match = property.match(line); match.hasMatch() && !streams.isEmpty())
+                streams.last().insert(match.captured(1), match.captured(2));
+        }
+        return streams;
+    }
+
+    // PulseAudio's process.
+    [[nodiscard]] qint64 pid() const
+    {
+        QFile file(m_dir.filePath(QStringLiteral("pulse/pulseaudio.pid")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(0).toLongLong() : 0;
+    }
+
+    // Points this process at the server again.
+    void use() const
+    {
+        for (const QString& key : m_keys)
+            qputenv(key.toLocal8Bit().constData(), m_environment.value(key).toLocal8Bit());
+    }
+
+    const QProcessEnvironment& environment() const { return m_environment; }
+    QString errorString() const { return m_error; }
+
+private:
+    static QString script() { return QStringLiteral(GBX_SOURCE_DIR "/tests/e2e/gbx-services"); }
+
+    QString m_kind;
+    QTemporaryDir m_dir;
+    QProcessEnvironment m_environment;
+    QStringList m_keys;  // the service's own
+    bool m_running = false;
+    QString m_error;
+};
+
 }  // namespace
 
 class TestSoundPlayer : public QObject {
@@ -217,141 +272,169 @@ class TestSoundPlayer : public QObject {
 
 private:
     QTemporaryDir m_dir;
-    QString m_output;
+    std::optional<Server> m_server;
 
     QString sound(const QString& name, const Samples& samples) const
     {
         const QString path = m_dir.filePath(name);
-        writeWave(path, pcm16(samples), DeviceRate, 1, 16);
+        writeWave(path, pcm16(samples), SinkRate, 1, 16);
         return path;
     }
 
-    // Waits until the output holds `count` samples of sound after the silence
-    // that comes before the first buffer.
-    bool waitForSound(qsizetype count) const
+    QString recordingPath() const
     {
-        return QTest::qWaitFor(
-            [&] {
-                const Samples output = readOutput(m_output);
-                return output.size() - firstSound(output) >= count;
-            },
-            20000);
+        return m_dir.filePath(QStringLiteral("%1-%2.wav")
+                                  .arg(QString::fromLatin1(QTest::currentTestFunction()),
+                                       QString::fromLatin1(QTest::currentDataTag())));
+    }
+
+    // The recording's samples, exact: a 16-bit file read back as such.
+    std::optional<Samples> recorded(gbx::e2e::SinkRecorder& recorder,
+                                    std::chrono::milliseconds tail)
+    {
+        if (!recorder.stop(tail))
+            return std::nullopt;
+        QString error;
+        const auto recording = gbx::e2e::Recording::load(recordingPath(), &error);
+        if (!recording)
+            return std::nullopt;
+        Samples samples;
+        for (const float value : recording->samples())
+            samples << qint16(std::lround(value * 32768.0F));
+        return samples;
+    }
+
+    // Plays the whack and, after the pause, the cry, and returns the spacing of
+    // their starts at the sink in milliseconds.
+    Spacing spacingOfASequence(const QString& when, const QString& whackPath,
+                               const QString& cryPath, const QString& bangPath, qsizetype cryLength)
+    {
+        std::optional<platform::ThreadedSoundPlayer> player(std::in_place);
+        gbx::e2e::SinkRecorder recorder(m_server->environment());
+        if (when == "restarted") {
+            player->play(bangPath, QStringLiteral("Bang"));
+            QTest::qWait(500);
+            m_server->stop();
+            if (!m_server->start())
+                return Spacing{std::nullopt, m_server->errorString()};
+        }
+        // An idle null sink plays what comes only at the end of its long block:
+        // with a recorder running it keeps time.
+        if (!recorder.start(recordingPath()))
+            return Spacing{std::nullopt, recorder.errorString()};
+        if (when == "ended") {
+            player->play(bangPath, QStringLiteral("Bang"));
+            QTest::qWait(500);
+        }
+        player->play(whackPath, QStringLiteral("Hit"));
+        QTest::qSleep(int(HitPause.count()));  // as the window does: its thread held
+        player->play(cryPath, QStringLiteral("Hit"));
+        QTest::qWait(1000);
+        player.reset();
+        const auto output = recorded(recorder, 300ms);
+        if (!output)
+            return Spacing{std::nullopt, recorder.errorString()};
+
+        // The recording may miss the head of each, so the whack is placed by
+        // its first sample heard and the cry, which plays whole, by its end.
+        const qsizetype whackAt = output->indexOf(9000);
+        if (whackAt < 0)
+            return Spacing{std::nullopt, "the first sound was lost"};
+        const qsizetype cryAt = output->lastIndexOf(-7000) + 1 - cryLength;
+        if (cryAt <= whackAt)
+            return Spacing{std::nullopt, "the second sound was lost or came first"};
+        if (output->sliced(cryAt + Overlap, cryLength - Overlap).count(-7000) !=
+            cryLength - Overlap)
+            return Spacing{std::nullopt, "the second sound broke up"};
+        return Spacing{double(cryAt - whackAt) / SinkRate * 1000, {}};
     }
 
 private slots:
-    void init()
+    void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_output = m_dir.filePath(QStringLiteral("output-%1.raw").arg(QTest::currentDataTag()));
-        QFile::remove(m_output);
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_output));
+        m_server.emplace(QStringLiteral("pulse"));
+        QVERIFY2(m_server->start(), qPrintable(m_server->errorString()));
     }
+
+    void cleanupTestCase() { m_server.reset(); }
 
     void playsTheExactSamplesOfTheFile()
     {
         const Samples bang = ramp(1000, 8000, 3);
-        std::optional<platform::SdlSoundPlayer> player(std::in_place);
-        player->play(sound("bang.010", bang));
-        QVERIFY(waitForSound(bang.size() + 2000));
+        gbx::e2e::SinkRecorder recorder(m_server->environment());
+        QVERIFY2(recorder.start(recordingPath()), qPrintable(recorder.errorString()));
+        std::optional<platform::ThreadedSoundPlayer> player(std::in_place);
+        player->play(sound("bang.010", bang), QStringLiteral("Bang"));
+        QTest::qWait(600);
         player.reset();
-        QCOMPARE(sounds(readOutput(m_output)), QList<Samples>{bang});
+        const auto output = recorded(recorder, 300ms);
+        QVERIFY(output);
+        const QList<Samples> heard = sounds(*output);
+        QCOMPARE(heard.size(), 1);
+        QVERIFY2(isHeardWhole(heard[0], bang), qPrintable(QString::number(heard[0].size())));
     }
 
+    // The server converts whatever the file holds: the tone keeps its length and pitch.
     void playsOtherFormatsAtTheirOwnSpeedAndPitch_data()
     {
         QTest::addColumn<int>("rate");
         QTest::addColumn<int>("channels");
         QTest::addColumn<int>("bits");
-        QTest::newRow("22050 Hz mono") << 22050 << 1 << 16;
-        QTest::newRow("48000 Hz stereo") << 48000 << 2 << 16;
-        QTest::newRow("11025 Hz 8-bit") << 11025 << 1 << 8;
-        QTest::newRow("8000 Hz 16-bit stereo") << 8000 << 2 << 16;
+        QTest::addColumn<bool>("isFloat");
+        QTest::newRow("22050 Hz mono") << 22050 << 1 << 16 << false;
+        QTest::newRow("48000 Hz stereo") << 48000 << 2 << 16 << false;
+        QTest::newRow("11025 Hz 8-bit") << 11025 << 1 << 8 << false;
+        QTest::newRow("8000 Hz 16-bit stereo") << 8000 << 2 << 16 << false;
+        QTest::newRow("96000 Hz 24-bit") << 96000 << 1 << 24 << false;
+        QTest::newRow("44100 Hz 32-bit") << 44100 << 2 << 32 << false;
+        QTest::newRow("32000 Hz float") << 32000 << 1 << 32 << true;
     }
     void playsOtherFormatsAtTheirOwnSpeedAndPitch()
     {
         QFETCH(int, rate);
         QFETCH(int, channels);
         QFETCH(int, bits);
+        QFETCH(bool, isFloat);
         constexpr double Seconds = 0.5;
         constexpr double Pitch = 441;
         QByteArray data;
         for (int i = 0; i < int(rate * Seconds); ++i) {
             const double value = 0.5 * std::sin(2 * std::numbers::pi * Pitch * i / rate + 0.5);
-            for (int channel = 0; channel < channels; ++channel) {
-                if (bits == 8) {
-                    data.append(char(quint8(128 + std::lround(value * 127))));
-                } else {
-                    QByteArray sample(2, '\0');
-                    qToLittleEndian(qint16(std::lround(value * 32767)), sample.data());
-                    data.append(sample);
-                }
-            }
+            for (int channel = 0; channel < channels; ++channel)
+                data.append(encoded(value, bits, isFloat));
         }
         const QString path = m_dir.filePath(QStringLiteral("tone.010"));
-        writeWave(path, data, rate, channels, bits);
+        writeWave(path, data, rate, channels, bits, isFloat ? 3 : 1);
 
-        std::optional<platform::SdlSoundPlayer> player(std::in_place);
-        player->play(path);
-        QVERIFY(waitForSound(qsizetype(DeviceRate * (Seconds + 0.1))));
+        gbx::e2e::SinkRecorder recorder(m_server->environment());
+        QVERIFY2(recorder.start(recordingPath()), qPrintable(recorder.errorString()));
+        std::optional<platform::ThreadedSoundPlayer> player(std::in_place);
+        player->play(path, QStringLiteral("Tone"));
+        QTest::qWait(900);
         player.reset();
+        const auto output = recorded(recorder, 300ms);
+        QVERIFY(output);
 
-        const Samples output = readOutput(m_output);
-        const qsizetype start = firstSound(output);
-        qsizetype end = output.size();
-        while (end > start && std::abs(output[end - 1]) < 200)
+        qsizetype start = 0;
+        while (start < output->size() && std::abs(output->at(start)) < 200)
+            ++start;
+        qsizetype end = output->size();
+        while (end > start && std::abs(output->at(end - 1)) < 200)
             --end;
-        const double seconds = double(end - start) / DeviceRate;
+        const double seconds = double(end - start) / SinkRate;
         QVERIFY2(std::abs(seconds - Seconds) < 0.02, qPrintable(QString::number(seconds)));
         int crossings = 0;
         for (qsizetype i = start + 1; i < end; ++i)
-            crossings += (output[i - 1] < 0) != (output[i] < 0);
+            crossings += (output->at(i - 1) < 0) != (output->at(i) < 0);
         const double pitch = crossings / 2.0 / seconds;
         QVERIFY2(std::abs(pitch - Pitch) < 5, qPrintable(QString::number(pitch)));
     }
 
-    // A band-limited conversion: a tone keeps its level, and nothing of it
-    // shows where the simple converters leave images or aliases.
-    void convertsWithoutImagesOrAliases_data()
-    {
-        QTest::addColumn<int>("rate");
-        QTest::addColumn<double>("tone");
-        QTest::addColumn<double>("foreign");  // where an image or alias would fall
-        QTest::addColumn<bool>("audible");    // whether the tone lies in the device's band
-        QTest::newRow("22050 Hz, image above 11 kHz") << 22050 << 5000.0 << 17050.0 << true;
-        QTest::newRow("11025 Hz, image above 5.5 kHz") << 11025 << 3000.0 << 8025.0 << true;
-        QTest::newRow("48000 Hz, alias of a tone above 22 kHz")
-            << 48000 << 23000.0 << 21100.0 << false;
-        // Too few common factors with 44,100 for a table of every fraction.
-        QTest::newRow("22051 Hz, image above 11 kHz") << 22051 << 5000.0 << 17051.0 << true;
-    }
-    void convertsWithoutImagesOrAliases()
-    {
-        QFETCH(int, rate);
-        QFETCH(double, tone);
-        QFETCH(double, foreign);
-        QFETCH(bool, audible);
-        const QString path = m_dir.filePath(QStringLiteral("tone.010"));
-        writeWave(path, toneWave(rate, tone, 0.6), rate, 1, 16);
-
-        std::optional<platform::SdlSoundPlayer> player(std::in_place);
-        player->play(path);
-        QVERIFY(waitForSound(qsizetype(DeviceRate * 0.5)));
-        player.reset();
-
-        const Samples output = readOutput(m_output);
-        const Samples middle = output.sliced(firstSound(output) + DeviceRate / 10, 16384);
-        constexpr double HalfScale = 0.5 * 32767;
-        const double level = amplitude(middle, tone) / HalfScale;
-        const double stray = amplitude(middle, foreign) / HalfScale;
-        QVERIFY2(audible ? std::abs(level - 1) < 0.05 : level < 1e-3,
-                 qPrintable(QString::number(level)));
-        QVERIFY2(stray < 3e-4, qPrintable(QString::number(20 * std::log10(stray)) + " dB"));
-    }
-
-    // A second sound cuts the first off and plays whole from where the first
-    // was, which fades out under it; the same sound again starts from its
-    // beginning.
+    // A second sound begins in place of the first, which fades out under it
+    // instead of stopping dead; the same sound again starts from its beginning.
+    // Nothing of the first is heard once the second has played a few
+    // milliseconds, and the second plays whole.
     void aNewSoundReplacesTheOnePlaying_data()
     {
         QTest::addColumn<bool>("same");
@@ -361,76 +444,50 @@ private slots:
     void aNewSoundReplacesTheOnePlaying()
     {
         QFETCH(bool, same);
-        const Samples first = longSound();
-        const Samples second = same ? first : ramp(-1000, 6000, -2);
+        const Samples first = chirp(40000, 8000, 200, 500);
+        Samples second = same ? first : chirp(13200, 6000, 600, 300);
         const QString firstPath = sound("first.010", first);
         const QString secondPath = same ? firstPath : sound("second.010", second);
 
-        std::optional<platform::SdlSoundPlayer> player(std::in_place);
-        player->play(firstPath);
-        QVERIFY(waitForSound(2000));
-        player->play(secondPath);
-        QVERIFY(waitForSound(first.size() + second.size()));
+        gbx::e2e::SinkRecorder recorder(m_server->environment());
+        QVERIFY2(recorder.start(recordingPath()), qPrintable(recorder.errorString()));
+        std::optional<platform::ThreadedSoundPlayer> player(std::in_place);
+        player->play(firstPath, QStringLiteral("First"));
+        QTest::qWait(300);
+        player->play(secondPath, QStringLiteral("Second"));
+        QTest::qWait(1200);
         player.reset();
+        const auto output = recorded(recorder, 300ms);
+        QVERIFY(output);
 
-        const Samples played = playedPart(readOutput(m_output));
-        const qsizetype cut = played.size() - second.size();
-        QVERIFY2(cut > 0 && cut < first.size(), qPrintable(QString::number(cut)));
-        QCOMPARE(played.first(cut), first.first(cut));
-        QCOMPARE(played.sliced(cut + FadeAtMost), second.sliced(FadeAtMost));
-        Samples residue;
-        for (qsizetype i = 0; i < FadeAtMost; ++i)
-            residue << qint16(played[cut + i] - second[i]);
-        QVERIFY2(fadesOut(residue, 1), qPrintable(QString::number(residue.first())));
-        QVERIFY(residue[FadeAtLeast] != 0);
+        const qsizetype begin = find(*output, first.sliced(LostHead, 100));
+        QVERIFY(begin >= LostHead);
+        const Samples played = output->sliced(begin - LostHead);  // in step with `first`
+        const qsizetype cut = std::mismatch(played.begin() + LostHead, played.end(),
+                                            first.begin() + LostHead, first.end())
+                                  .first -
+                              played.begin();
+        QVERIFY2(cut < first.size() - 2000, qPrintable(QString::number(cut)));
+        // Within the overlap (the server's buffer and the fade) the first is gone
+        // and the second plays on whole.
+        const qsizetype rest = find(played, second.sliced(Overlap, 2000), cut);
+        QVERIFY2(rest >= 0, "the second sound is not heard alone");
+        const qsizetype secondStart = rest - Overlap;
+        QVERIFY2(cut >= secondStart && cut - secondStart <= LostHead,
+                 qPrintable(QStringLiteral("cut at %1, second from %2").arg(cut).arg(secondStart)));
+        QCOMPARE(played.sliced(rest, second.size() - Overlap), second.sliced(Overlap));
+        // What is left of the first in between dies away without a step.
+        const auto residue = [&](qsizetype i) {
+            return played[i] - (i >= secondStart ? second[i - secondStart] : 0);
+        };
+        int step = 0;
+        for (qsizetype i = cut + 1; i < rest; ++i)
+            step = std::max(step, std::abs(residue(i) - residue(i - 1)));
+        QVERIFY2(step <= 1000, qPrintable(QString::number(step)));
+        QCOMPARE(residue(rest - 1), 0);
     }
 
-    // No jump at the cut, and the new sound as prompt as ever: within two of
-    // the device's old 512-frame buffers of being asked for. The disk driver
-    // writes in real time through a buffered file, so the time of asking is
-    // placed in the output by the clock, from where the first sound began. A
-    // busy machine can hold any thread up once: the best of three tries counts.
-    void theCutIsSmoothAndPrompt()
-    {
-        Samples steady = ramp(8, 2000, 8);
-        steady << Samples(30000, 16000);
-        Samples tone;
-        for (int i = 0; i < 13200; ++i)  // whole cycles: the file itself ends quietly
-            tone << qint16(
-                std::lround(8000 * std::sin(2 * std::numbers::pi * 441 * i / DeviceRate)));
-        const QString steadyPath = sound("steady.010", steady);
-        const QString tonePath = sound("tone.010", tone);
-
-        double leastLate = std::numeric_limits<double>::max();
-        for (int attempt = 0; attempt < 3 && leastLate > 1024; ++attempt) {
-            QFile::remove(m_output);
-            std::optional<platform::SdlSoundPlayer> player(std::in_place);
-            player->preload(steadyPath);
-            player->preload(tonePath);
-            QTest::qWait(500);  // decoded, and the sound module loaded
-            QElapsedTimer clock;
-            clock.start();
-            player->play(steadyPath);
-            QVERIFY(waitForSound(4000));
-            const double askedAt = double(clock.nsecsElapsed()) * 1e-9;
-            player->play(tonePath);
-            QVERIFY(waitForSound(qsizetype(askedAt * DeviceRate) + tone.size() + 2048));
-            player.reset();
-
-            const Samples output = readOutput(m_output);
-            const qsizetype start = firstSound(output);
-            const qsizetype cut =
-                start + 2000 + divergence(output.sliced(start + 2000), Samples(30000, 16000));
-            leastLate = std::min(leastLate, double(cut - start) - askedAt * DeviceRate);
-            int jump = 0;
-            for (qsizetype i = start + 1; i < output.size(); ++i)
-                jump = std::max(jump, std::abs(output[i] - output[i - 1]));
-            QVERIFY2(jump <= 1000, qPrintable(QString::number(jump)));
-        }
-        QVERIFY2(leastLate <= 1024, qPrintable(QStringLiteral("%1 frames late").arg(leastLate)));
-    }
-
-    // The sound fades out as it stops.
+    // The sound fades out as it stops, and nothing follows it.
     void nothingPlayableOnlyStopsTheSound_data()
     {
         QTest::addColumn<QString>("name");
@@ -447,62 +504,281 @@ private slots:
         text.write("Not a sound at all, but a line of text.\n");
         text.close();
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.010")));
-        const Samples first = longSound();
+        const Samples first(40000, 12000);
 
-        std::optional<platform::SdlSoundPlayer> player(std::in_place);
-        player->play(sound("first.010", first));
-        QVERIFY(waitForSound(2000));
-        player->play(name.isEmpty() ? name : m_dir.filePath(name));
-        QVERIFY(waitForSound(first.size() + 4000));
+        gbx::e2e::SinkRecorder recorder(m_server->environment());
+        QVERIFY2(recorder.start(recordingPath()), qPrintable(recorder.errorString()));
+        std::optional<platform::ThreadedSoundPlayer> player(std::in_place);
+        player->play(sound("first.010", first), QStringLiteral("First"));
+        QTest::qWait(300);
+        player->play(name.isEmpty() ? name : m_dir.filePath(name), QStringLiteral("Nothing"));
+        QTest::qWait(600);
         player.reset();
+        const auto output = recorded(recorder, 300ms);
+        QVERIFY(output);
 
-        const Samples played = playedPart(readOutput(m_output));
-        QVERIFY(played.size() < first.size());
-        const qsizetype cut = divergence(played, first);
-        QVERIFY2(played.size() - cut >= FadeAtLeast && played.size() - cut <= FadeAtMost,
-                 qPrintable(QStringLiteral("%1 of %2").arg(cut).arg(played.size())));
-        Samples residue = played.sliced(cut);
-        residue << 0;
-        QVERIFY(fadesOut(residue, 1));
+        const QList<Samples> heard = sounds(*output);
+        QCOMPARE(heard.size(), 1);
+        const Samples& played = heard[0];
+        QVERIFY(played.size() < first.size() - 2000);
+        qsizetype cut = 0;
+        while (cut < played.size() && played[cut] == 12000)
+            ++cut;
+        const qsizetype fade = played.size() - cut;
+        QVERIFY2(fade >= SinkRate * 3 / 1000 && fade <= SinkRate * 6 / 1000,
+                 qPrintable(QString::number(fade)));
+        for (qsizetype i = cut + 1; i < played.size(); ++i)
+            QVERIFY(played[i] < played[i - 1] && played[i - 1] - played[i] < 200);
     }
 
     void decodesEachFileOnce()
     {
         const Samples bang = ramp(1000, 4000, 5);
         const QString path = sound("bang.010", bang);
-        std::optional<platform::SdlSoundPlayer> player(std::in_place);
-        player->play(path);
-        QVERIFY(waitForSound(bang.size()));
+        gbx::e2e::SinkRecorder recorder(m_server->environment());
+        QVERIFY2(recorder.start(recordingPath()), qPrintable(recorder.errorString()));
+        std::optional<platform::ThreadedSoundPlayer> player(std::in_place);
+        player->play(path, QStringLiteral("Bang"));
+        QTest::qWait(400);
         QVERIFY(QFile::remove(path));
-        player->play(path);
-        QTRY_COMPARE_WITH_TIMEOUT(sounds(readOutput(m_output)), (QList<Samples>{bang, bang}),
-                                  20000);
-    }
-
-    void holdsTheDeviceOnlyWhileSoundsPlay()
-    {
-        const Samples first = longSound();
-        const Samples second = ramp(-1000, 4000, -5);
-        std::optional<platform::SdlSoundPlayer> player(std::in_place, 100ms);
-        QVERIFY(!isOpenHere(m_output));
-        player->play(sound("first.010", first));
-        QTRY_VERIFY_WITH_TIMEOUT(isOpenHere(m_output), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!isOpenHere(m_output), 20000);
-        QCOMPARE(sounds(readOutput(m_output)), QList<Samples>{first});
-
-        // Opened afresh, the device writes a new file.
-        QVERIFY(QFile::remove(m_output));
-        player->play(sound("second.010", second));
-        QVERIFY(waitForSound(second.size() + 2000));
+        player->play(path, QStringLiteral("Bang"));
+        QTest::qWait(400);
         player.reset();
-        QCOMPARE(sounds(readOutput(m_output)), QList<Samples>{second});
+        const auto output = recorded(recorder, 300ms);
+        QVERIFY(output);
+        const QList<Samples> heard = sounds(*output);
+        QCOMPARE(heard.size(), 2);
+        QVERIFY(isHeardWhole(heard[0], bang) && isHeardWhole(heard[1], bang));
     }
 
-    // An open device leaves the program's signals alone: a terminal's Ctrl+C and
-    // a session's SIGTERM still end it.
+    // Two sounds asked for in quick succession (Hit's whack, then its cry after
+    // the pause) both play, in order, the second as far from the first's start
+    // as it was asked after it: when the player has just been made (the module
+    // not loaded yet, no connection), right after the last sound ended (its
+    // stream gone), and after the server came back.
+    void aSequenceKeepsItsSpacing_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("first request of a new player") << "new";
+        QTest::newRow("after a sound ended") << "ended";
+        QTest::newRow("after the server restarted") << "restarted";
+    }
+    void aSequenceKeepsItsSpacing()
+    {
+        QFETCH(QString, when);
+        const Samples whack(30000, 9000);
+        const Samples cry(20000, -7000);
+        const QString whackPath = sound("whack.010", whack);
+        const QString cryPath = sound("cry.010", cry);
+        const QString bangPath = sound("bang.010", ramp(1000, 2000, 1));
+
+        // A busy machine can hold any thread up once: the best of three tries
+        // counts for the spacing, every try for the order.
+        double error = std::numeric_limits<double>::max();
+        for (int attempt = 0; attempt < 3 && error > 30; ++attempt) {
+            const auto gap = spacingOfASequence(when, whackPath, cryPath, bangPath, cry.size());
+            QVERIFY2(gap.ms, qPrintable(gap.error));
+            error = std::min(error, std::abs(*gap.ms - double(HitPause.count())));
+        }
+        QVERIFY2(error <= 30, qPrintable(QStringLiteral("%1 ms off").arg(error)));
+    }
+
+    // Requests that pile up faster than they can start do not all play late:
+    // each one whose successor is due already is left out, and the last plays.
+    void aBurstOfRequestsIsLeftOutButTheLast()
+    {
+        const Samples first(30000, 9000);
+        const Samples last(20000, -7000);
+        const QString firstPath = sound("first.010", first);
+        // Louder than anything the first and the last make together.
+        const QStringList between{sound("a.010", Samples(20000, 11000)),
+                                  sound("b.010", Samples(20000, 12000))};
+        const QString lastPath = sound("last.010", last);
+
+        gbx::e2e::SinkRecorder recorder(m_server->environment());
+        QVERIFY2(recorder.start(recordingPath()), qPrintable(recorder.errorString()));
+        std::optional<platform::ThreadedSoundPlayer> player(std::in_place);
+        player->play(firstPath, QStringLiteral("First"));
+        for (const QString& path : between)
+            player->play(path, QStringLiteral("Between"));
+        player->play(lastPath, QStringLiteral("Last"));
+        QTest::qWait(1200);
+        player.reset();
+        const auto output = recorded(recorder, 300ms);
+        QVERIFY(output);
+
+        // The first is heard, alone or under the last (the only sound above
+        // silence), those between are not (they would be louder).
+        const qint16 loudest = *std::max_element(output->begin(), output->end());
+        QVERIFY2(loudest > 0 && loudest <= 9000, qPrintable(QString::number(loudest)));
+        const qsizetype lastAt = output->lastIndexOf(-7000) + 1 - last.size();
+        QVERIFY(lastAt >= 0);
+        QCOMPARE(output->sliced(lastAt + Overlap, last.size() - Overlap).count(-7000),
+                 last.size() - Overlap);
+    }
+
+    // What the desktop's volume mixer shows of a sound while it plays, on both
+    // servers that speak PulseAudio's protocol.
+    void theMixerNamesTheProgramAndTheSound_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::newRow("PulseAudio") << "pulse";
+        QTest::newRow("PipeWire") << "pipewire";
+    }
+    void theMixerNamesTheProgramAndTheSound()
+    {
+        QFETCH(QString, server);
+        std::optional<Server> other;
+        Server* serving = &*m_server;
+        if (server != "pulse") {
+            other.emplace(server);
+            QVERIFY2(other->start(), qPrintable(other->errorString()));
+            serving = &*other;
+        }
+        const auto restore = qScopeGuard([&] {
+            other.reset();
+            m_server->use();
+        });
+
+        std::optional<platform::ThreadedSoundPlayer> player(std::in_place);
+        const QString longSound = sound("long.010", Samples(88200, 3000));
+        for (const QString& title : {QStringLiteral("Dynamite"), QStringLiteral("Worry sound")}) {
+            player->play(longSound, title);
+            QList<QMap<QString, QString>> streams;
+            QTRY_VERIFY_WITH_TIMEOUT((streams = serving->streams(),
+                                      std::any_of(streams.begin(), streams.end(),
+                                                  [&](const auto& stream) {
+                                                      return stream.value("media.name") == title;
+                                                  })),
+                                     10000);
+            const auto stream = *std::find_if(streams.begin(), streams.end(), [&](const auto& s) {
+                return s.value("media.name") == title;
+            });
+            QCOMPARE(stream.value("application.name"), QStringLiteral("Grudgebox Jr."));
+            QCOMPARE(stream.value("application.id"), QStringLiteral("com.quillmarsh.Grudgebox"));
+            QCOMPARE(stream.value("application.icon_name"),
+                     QStringLiteral("com.quillmarsh.Grudgebox"));
+            QCOMPARE(stream.value("media.role"), QStringLiteral("game"));
+        }
+        // Once the sound has ended, no stream is left on the server.
+        player->play(sound("short.010", Samples(2000, 3000)), QStringLiteral("Short"));
+        QTRY_VERIFY_WITH_TIMEOUT(serving->streams().isEmpty(), 10000);
+    }
+
+    // No server: silence, one line on standard error however often sounds are
+    // asked for; then, with a server there again, sounds play without a restart.
+    void waitsSilentlyForASoundServer()
+    {
+        QTemporaryDir nowhere;
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", QFile::encodeName("unix:" + nowhere.filePath("no-server")));
+        const auto restore = qScopeGuard([&] { qputenv("PULSE_SERVER", server); });
+        const NoSoundCounter counter;
+
+        const Samples bang = ramp(1000, 4000, 5);
+        const QString path = sound("bang.010", bang);
+        std::optional<platform::ThreadedSoundPlayer> player(std::in_place);
+        player->play(path, QStringLiteral("Bang"));
+        QTRY_COMPARE_WITH_TIMEOUT(noSoundWarnings.load(), 1, 20000);
+        QVERIFY2(lastNoSoundWarning.contains(u"no sound server (PulseAudio or PipeWire)"),
+                 qPrintable(lastNoSoundWarning));
+        for (int click = 0; click < 3; ++click) {
+            player->play(path, QStringLiteral("Bang"));
+            QTest::qWait(100);
+        }
+        QCOMPARE(noSoundWarnings.load(), 1);
+
+        qputenv("PULSE_SERVER", server);
+        gbx::e2e::SinkRecorder recorder(m_server->environment());
+        QVERIFY2(recorder.start(recordingPath()), qPrintable(recorder.errorString()));
+        player->play(path, QStringLiteral("Bang"));
+        QTest::qWait(500);
+        player.reset();
+        const auto output = recorded(recorder, 300ms);
+        QVERIFY(output);
+        const QList<Samples> heard = sounds(*output);
+        QCOMPARE(heard.size(), 1);
+        QVERIFY(isHeardWhole(heard[0], bang));
+        QCOMPARE(noSoundWarnings.load(), 1);
+    }
+
+    // Without its sound module the player is silent, says so once and never
+    // reaches a sound server.
+    void withoutItsModuleItIsSilent()
+    {
+        const NoSoundCounter counter;
+        const QString path = sound("bang.010", ramp(1000, 4000, 5));
+        std::optional<platform::ThreadedSoundPlayer> player(
+            std::in_place, m_dir.filePath(platform::ThreadedSoundPlayer::moduleFileName()));
+        for (int click = 0; click < 3; ++click) {
+            player->play(path, QStringLiteral("Bang"));
+            QTest::qWait(100);
+            QVERIFY(m_server->streams().isEmpty());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(noSoundWarnings.load(), 1, 20000);
+        QVERIFY2(lastNoSoundWarning.contains(u"sound module"), qPrintable(lastNoSoundWarning));
+        player.reset();
+        QCOMPARE(noSoundWarnings.load(), 1);
+    }
+
+    // A server that takes the connection and never answers, and a server stopped
+    // while a sound plays: closing never waits for either, and the player is
+    // quiet afterwards.
+    void closingNeverWaitsForTheServer_data()
+    {
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("a server that never answers") << false;
+        QTest::newRow("a server stopped while it plays") << true;
+    }
+    void closingNeverWaitsForTheServer()
+    {
+        QFETCH(bool, stopped);
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        const auto restore = qScopeGuard([&] { qputenv("PULSE_SERVER", server); });
+        const QByteArray socketPath = QFile::encodeName(m_dir.filePath(QStringLiteral("native")));
+        QFile::remove(QFile::decodeName(socketPath));
+        const int silent = socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(silent >= 0);
+        const auto closeSocket = qScopeGuard([silent] { close(silent); });
+        if (!stopped) {
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            QVERIFY(size_t(socketPath.size()) < sizeof(address.sun_path));
+            std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+            QCOMPARE(bind(silent, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+            QCOMPARE(listen(silent, 4), 0);
+            qputenv("PULSE_SERVER", "unix:" + socketPath);
+        }
+
+        platform::ThreadedSoundPlayer player;
+        player.play(sound("long.010", Samples(88200, 3000)), QStringLiteral("Long"));
+        const qint64 pid = m_server->pid();
+        if (stopped) {
+            QVERIFY(pid > 0);
+            QTRY_COMPARE_WITH_TIMEOUT(m_server->streams().size(), 1, 10000);
+            QCOMPARE(::kill(pid_t(pid), SIGSTOP), 0);
+        } else {
+            pollfd connecting{silent, POLLIN, 0};
+            QCOMPARE(poll(&connecting, 1, 20000), 1);  // the player is in the server's hands
+        }
+        const auto resume = qScopeGuard([&] {
+            if (stopped)
+                ::kill(pid_t(pid), SIGCONT);
+        });
+        player.play(sound("bang.010", ramp(1000, 4000, 5)), QStringLiteral("Bang"));
+        QTest::qWait(100);
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(player.close(300ms));
+        QVERIFY2(timer.elapsed() < 300, qPrintable(QString::number(timer.elapsed())));
+        player.play(sound("second.010", ramp(1000, 4000, 5)), QStringLiteral("Bang"));
+        QVERIFY(player.close(0ms));
+    }
+
+    // The program's signals stay its own: a terminal's Ctrl+C and a session's
+    // SIGTERM still end it while a sound plays.
     void leavesTheSignalsAlone()
     {
-        // As in the program, which leaves both signals at their default.
         struct sigaction interrupt {
         }, terminate{};
         struct sigaction standard {};
@@ -519,93 +795,11 @@ private slots:
             return action.sa_handler;
         };
 
-        std::optional<platform::SdlSoundPlayer> player(std::in_place);
-        player->play(sound("first.010", longSound()));
-        QTRY_VERIFY_WITH_TIMEOUT(isOpenHere(m_output), 20000);
+        std::optional<platform::ThreadedSoundPlayer> player(std::in_place);
+        player->play(sound("long.010", Samples(88200, 3000)), QStringLiteral("Long"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->streams().size(), 1, 10000);
         QVERIFY(handler(SIGINT) == SIG_DFL);
         QVERIFY(handler(SIGTERM) == SIG_DFL);
-    }
-
-    // No server: silence, one line on standard error however often sounds are
-    // asked for; then, with a device there again, sounds play without a restart.
-    void waitsSilentlyForASoundServer()
-    {
-        QTemporaryDir nowhere;
-        qputenv("SDL_AUDIODRIVER", "pulseaudio");
-        qputenv("PULSE_SERVER", QFile::encodeName("unix:" + nowhere.filePath("no-server")));
-        const NoSoundCounter counter;
-        const auto restore = qScopeGuard([] { qunsetenv("PULSE_SERVER"); });
-
-        const Samples bang = ramp(1000, 4000, 5);
-        const QString path = sound("bang.010", bang);
-        std::optional<platform::SdlSoundPlayer> player(std::in_place);
-        player->play(path);
-        QTRY_COMPARE_WITH_TIMEOUT(noSoundWarnings.load(), 1, 20000);
-        QVERIFY2(lastNoSoundWarning.contains(u"no sound server (PulseAudio or PipeWire)"),
-                 qPrintable(lastNoSoundWarning));
-        for (int click = 0; click < 3; ++click) {
-            player->play(path);
-            QTest::qWait(100);
-        }
-        QCOMPARE(noSoundWarnings.load(), 1);
-
-        qputenv("SDL_AUDIODRIVER", "disk");
-        player->play(path);
-        QVERIFY(waitForSound(bang.size() + 2000));
-        player.reset();
-        QCOMPARE(sounds(readOutput(m_output)), QList<Samples>{bang});
-        QCOMPARE(noSoundWarnings.load(), 1);
-    }
-
-    // Without its sound module the player is silent, says so once and never
-    // touches a device.
-    void withoutItsModuleItIsSilent()
-    {
-        const NoSoundCounter counter;
-        const QString path = sound("bang.010", ramp(1000, 4000, 5));
-        std::optional<platform::SdlSoundPlayer> player(
-            std::in_place, platform::SdlSoundPlayer::DefaultLinger,
-            m_dir.filePath(platform::SdlSoundPlayer::moduleFileName()));
-        for (int click = 0; click < 3; ++click) {
-            player->play(path);
-            QTest::qWait(100);
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(noSoundWarnings.load(), 1, 20000);
-        QVERIFY2(lastNoSoundWarning.contains(u"sound module"), qPrintable(lastNoSoundWarning));
-        player.reset();
-        QCOMPARE(noSoundWarnings.load(), 1);
-        QVERIFY(!QFile::exists(m_output));
-    }
-
-    // A sound server that takes the connection and never answers holds the
-    // player's thread for libpulse's 30 s; closing gives up on it in time, and
-    // the player is quiet afterwards.
-    void closingLeavesAServerThatDoesNotAnswer()
-    {
-        const QByteArray socketPath = QFile::encodeName(m_dir.filePath(QStringLiteral("native")));
-        const int silent = socket(AF_UNIX, SOCK_STREAM, 0);
-        QVERIFY(silent >= 0);
-        const auto closeSocket = qScopeGuard([silent] { close(silent); });
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        QVERIFY(size_t(socketPath.size()) < sizeof(address.sun_path));
-        std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
-        QCOMPARE(bind(silent, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-        QCOMPARE(listen(silent, 4), 0);
-        qputenv("SDL_AUDIODRIVER", "pulseaudio");
-        qputenv("PULSE_SERVER", "unix:" + socketPath);
-        const auto restore = qScopeGuard([] { qunsetenv("PULSE_SERVER"); });
-
-        platform::SdlSoundPlayer player;
-        player.play(sound("bang.010", ramp(1000, 4000, 5)));
-        pollfd connecting{silent, POLLIN, 0};
-        QCOMPARE(poll(&connecting, 1, 20000), 1);  // the player is in the server's hands
-        QElapsedTimer timer;
-        timer.start();
-        QVERIFY(!player.close(300ms));
-        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
-        player.play(sound("second.010", ramp(1000, 4000, 5)));
-        QVERIFY(player.close(0ms));
     }
 };
 

@@ -121,7 +121,7 @@ private slots:
         QVERIFY(QDir().mkpath(programDir));
         const QString copy = QDir(programDir).filePath(QStringLiteral("grudgebox"));
         QVERIFY(QFile::copy(qEnvironmentVariable("GBX_PROGRAM"), copy));
-        const QString module = QStringLiteral("modules/gbx-sdl-audio.so");  // the sound module
+        const QString module = QStringLiteral("modules/gbx-pulse-audio.so");  // the sound module
         QVERIFY(QDir(programDir).mkpath(QStringLiteral("modules")));
         QVERIFY(QFile::copy(QDir(built).filePath(module), QDir(programDir).filePath(module)));
         for (const int number : kept) {

@@ -1,16 +1,19 @@
 // Ten thousand rapid clicks across all the buttons, then an hour's worth of worry-sound ticks
 // with the pointer moving from button to button, on the real main window and the real sound
-// player (SDL's dummy driver in place of a sound card; the tick driven directly, so the hour
-// takes seconds). Nothing may crash, no thread or file may pile up, and resident memory may
-// not grow once warm; the sanitizer build adds that nothing leaks.
+// player (on a private PulseAudio whose null sink stands in for a sound card; the tick driven
+// directly, so the hour takes seconds). Nothing may crash, no thread or file may pile up, and
+// resident memory may not grow once warm; the sanitizer build adds that nothing leaks.
 #include "core/Conversions.h"
 #include "fakes/TestDirectory.h"
 #include "forms/FormLifetime.h"
 #include "main/frmGBXMain.h"
 #include "settings/GBXMast.h"
 
+#include "Services.h"
+
 #include <QDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -64,6 +67,18 @@ class TestSoak : public QObject {
 private slots:
     void initTestCase()
     {
+        QVERIFY(m_services.isValid());
+        QString error;
+        QVERIFY2(gbx::e2e::runTool(servicesScript(), {"start", "pulse", m_services.path()},
+                                   QProcessEnvironment::systemEnvironment(),
+                                   std::chrono::seconds(60), &error),
+                 qPrintable(error));
+        QFile variables(m_services.filePath("pulse.env"));
+        QVERIFY(variables.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : variables.readAll().split('\n')) {
+            if (const qsizetype equals = line.indexOf('='); equals > 0)
+                qputenv(line.left(equals).constData(), line.mid(equals + 1));
+        }
         m_window = forms::showForm<frmGBXMain>();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         // Decoding and loading the sound engine start once the window is painted:
@@ -78,7 +93,14 @@ private slots:
         GBXMast::AppState.WorrySounds = core::True;
     }
 
-    void cleanupTestCase() { forms::unloadAll(); }
+    void cleanupTestCase()
+    {
+        forms::unloadAll();
+        QString error;
+        (void)gbx::e2e::runTool(servicesScript(), {"stop", "pulse", m_services.path()},
+                                QProcessEnvironment::systemEnvironment(), std::chrono::seconds(60),
+                                &error);
+    }
 
     void tenThousandClicksAcrossAllButtons()
     {
@@ -111,6 +133,11 @@ private slots:
     }
 
 private:
+    static QString servicesScript()
+    {
+        return QStringLiteral(GBX_SOURCE_DIR "/tests/e2e/gbx-services");
+    }
+
     static void checkNothingPiledUpSince(const Usage& warm)
     {
         QCoreApplication::processEvents();
@@ -125,6 +152,7 @@ private:
             QVERIFY2(now.resident - warm.resident <= AllowedGrowthBytes, "resident memory grew");
     }
 
+    QTemporaryDir m_services;
     TestDirectory m_directory;  // a GBX.stg of its own, never the user's
     frmGBXMain* m_window = nullptr;
 };

@@ -86,7 +86,10 @@ private slots:
     {
         auto* dialog = forms::showForm<frmConfig>();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
-        QCOMPARE(dialog->size(), QSize(256, 83));
+        // Designed at 256x83; wider only where its caption needs the room.
+        QCOMPARE(dialog->height(), 83);
+        QVERIFY(dialog->width() >= 256);
+        QVERIFY(dialog->width() - box(dialog)->geometry().right() > 8);
         QCOMPARE(dialog->frameGeometry().topLeft(), centredPosition(*dialog));
         QCOMPARE(QApplication::focusWidget(), exitButton(dialog));
     }
