@@ -9,6 +9,7 @@
 #include <xcb/damage.h>
 #include <xcb/xtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -62,6 +63,19 @@ pid_t startProgram(const std::string& program, const fs::path& directory,
         _exit(127);
     }
     return pid;
+}
+
+std::vector<pid_t> parsePids(const std::string& list)
+{
+    std::vector<pid_t> pids;
+    for (size_t at = 0; at <= list.size();) {
+        const size_t comma = std::min(list.find(',', at), list.size());
+        pids.push_back(std::atoi(list.substr(at, comma - at).c_str()));
+        at = comma + 1;
+    }
+    if (std::ranges::count(pids, 0))
+        fail("no process ids in '" + list + "'");
+    return pids;
 }
 
 double cpuSeconds(pid_t pid)
@@ -167,7 +181,8 @@ Display::~Display()
 }
 
 // Every new top-level window gets a damage monitor as it is created, before anything can be
-// drawn into it.
+// drawn into it, and reports its own mapping and unmapping: a window manager reparents a
+// client into its frame, after which the root window no longer hears of it.
 void Display::watch(const xcb_generic_event_t& event)
 {
     if ((event.response_type & 0x7f) != XCB_CREATE_NOTIFY)
@@ -175,6 +190,8 @@ void Display::watch(const xcb_generic_event_t& event)
     const auto& created = reinterpret_cast<const xcb_create_notify_event_t&>(event);
     xcb_damage_create(m_connection, xcb_generate_id(m_connection), created.window,
                       XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(m_connection, created.window, XCB_CW_EVENT_MASK, &events);
     xcb_flush(m_connection);
 }
 
@@ -200,23 +217,52 @@ std::optional<Clock::time_point> Display::waitFor(Clock::time_point deadline, Do
 
 std::optional<Paint> Display::waitForFirstPaint(pid_t pid, Clock::time_point deadline)
 {
-    xcb_window_t painted = 0;
-    const auto at = waitFor(deadline, [&](const xcb_generic_event_t& event) {
-        if ((event.response_type & 0x7f) != m_damageEvent)
-            return false;
-        const auto& damaged = reinterpret_cast<const xcb_damage_notify_event_t&>(event);
-        if (ownerOf(damaged.drawable) != pid)
-            return false;
-        painted = damaged.drawable;
-        return true;
+    const auto shown = waitForShown(pid, deadline);
+    return shown ? std::optional(shown->paint) : std::nullopt;
+}
+
+// A window becomes viewable when it and every window around it are mapped. With a window
+// manager the client is mapped first and its frame after it, or the other way round; either
+// report may be the last, so each one looks again at the process's mapped windows.
+std::optional<Shown> Display::waitForShown(pid_t pid, Clock::time_point deadline)
+{
+    std::vector<xcb_window_t> mapped;
+    std::optional<Clock::time_point> viewable;
+    std::optional<Paint> paint;
+    const auto lookAgain = [&] {
+        if (!viewable && std::ranges::any_of(mapped, [&](auto w) { return isViewable(w); }))
+            viewable = Clock::now();
+    };
+    const auto done = waitFor(deadline, [&](const xcb_generic_event_t& event) {
+        const uint8_t type = event.response_type & 0x7f;
+        if (type == XCB_MAP_NOTIFY) {
+            const auto& map = reinterpret_cast<const xcb_map_notify_event_t&>(event);
+            if (map.event == map.window && ownerOf(map.window) == pid)
+                mapped.push_back(map.window);
+            lookAgain();
+        } else if (type == m_damageEvent && !paint) {
+            const auto& damaged = reinterpret_cast<const xcb_damage_notify_event_t&>(event);
+            if (ownerOf(damaged.drawable) == pid) {
+                paint = Paint{Clock::now(), damaged.drawable};
+                // Drawn into, so mapped, though its mapping may have come before we watched.
+                mapped.push_back(damaged.drawable);
+                lookAgain();
+            }
+        }
+        return viewable && paint;
     });
-    if (!at)
+    if (!done)
         return std::nullopt;
-    // From now on its unmapping and destruction are reported too.
-    const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_change_window_attributes(m_connection, painted, XCB_CW_EVENT_MASK, &events);
-    xcb_flush(m_connection);
-    return Paint{*at, painted};
+    return Shown{*viewable, *paint};
+}
+
+bool Display::isViewable(xcb_window_t window)
+{
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+        m_connection, xcb_get_window_attributes(m_connection, window), nullptr);
+    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    free(attributes);
+    return viewable;
 }
 
 std::optional<Clock::time_point> Display::waitForWindowGone(xcb_window_t window,

@@ -24,6 +24,9 @@ pid_t startProgram(const std::string& program, const std::filesystem::path& dire
                    const std::vector<std::string>& arguments = {},
                    const std::vector<std::string>& extraEnvironment = {});
 
+// Process ids written "1,2,3"; fails on anything else.
+std::vector<pid_t> parsePids(const std::string& list);
+
 // CPU time of every thread the process has had, in seconds (clock ticks).
 double cpuSeconds(pid_t pid);
 
@@ -50,6 +53,13 @@ struct Paint {
     xcb_window_t window = 0;
 };
 
+// A window of the process on the screen: when it became viewable (mapped, inside a mapped
+// frame), as a user or xdotool sees it, and when the process first drew into it.
+struct Shown {
+    Clock::time_point viewable;
+    Paint paint;
+};
+
 struct Rect {
     int x = 0;  // on the screen, of the window's client area
     int y = 0;
@@ -66,6 +76,10 @@ public:
 
     // The first drawing into a window of the process; a window manager's frame does not count.
     std::optional<Paint> waitForFirstPaint(pid_t pid, Clock::time_point deadline);
+
+    // The first window of the process to become viewable, and its first paint: both seen
+    // through X events, each at the moment its event arrives.
+    std::optional<Shown> waitForShown(pid_t pid, Clock::time_point deadline);
 
     // The moment the window was unmapped or destroyed after this call.
     std::optional<Clock::time_point> waitForWindowGone(xcb_window_t window,
@@ -91,6 +105,7 @@ private:
     std::optional<Clock::time_point> waitFor(Clock::time_point deadline, Done done);
     void watch(const xcb_generic_event_t& event);
     std::optional<pid_t> ownerOf(xcb_window_t window);
+    bool isViewable(xcb_window_t window);
     xcb_keycode_t keyCode(xcb_keysym_t symbol);
     void fakeInput(uint8_t type, uint8_t detail, int x = 0, int y = 0);
     Clock::time_point sendQueued();

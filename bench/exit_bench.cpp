@@ -3,7 +3,8 @@
 // process has ended, in four cases of the sound server's state. A run still going at the cap is
 // ended with SIGKILL and counts as "> cap".
 //
-// usage: exit_bench PROGRAM SERVER_PID ROUNDS CAP_SECONDS
+// usage: exit_bench PROGRAM SERVER_PIDS ROUNDS CAP_SECONDS
+// SERVER_PIDS: the sound server's processes, comma-separated; all are stopped together.
 #include "Probe.h"
 #include "Stats.h"
 #include "Wav.h"
@@ -52,9 +53,9 @@ struct ExitTimes {
 
 class Bench {
 public:
-    Bench(fs::path program, pid_t server, std::chrono::seconds cap)
+    Bench(fs::path program, std::vector<pid_t> server, std::chrono::seconds cap)
         : m_program(std::move(program)),
-          m_server(server),
+          m_server(std::move(server)),
           m_cap(cap),
           m_work(fs::temp_directory_path() / ("gbx-exit-" + std::to_string(getpid())))
     {
@@ -106,7 +107,7 @@ public:
             case Server::StoppedAfterClick:
                 clickPunch();
                 std::this_thread::sleep_for(100ms);
-                kill(m_server, SIGSTOP);
+                signalServer(SIGSTOP);
                 break;
         }
         const auto pressed = m_display.pressAlt(painted->window, 'x');
@@ -116,7 +117,7 @@ public:
             times.windowGone = inMilliseconds(*gone - pressed);
         const auto ended = waitForEnd(pid, deadline);
         if (server == Server::StoppedAfterClick)
-            kill(m_server, SIGCONT);
+            signalServer(SIGCONT);
         if (!ended)
             endAndPeakMemory(pid);
         if (fs::last_write_time(settings) == written)
@@ -130,8 +131,14 @@ public:
     }
 
 private:
+    void signalServer(int signal)
+    {
+        for (const pid_t pid : m_server)
+            kill(pid, signal);
+    }
+
     fs::path m_program;
-    pid_t m_server;
+    std::vector<pid_t> m_server;
     std::chrono::seconds m_cap;
     fs::path m_work;
     Clock::duration m_soundLength{};
@@ -162,10 +169,10 @@ std::string formatMilliseconds(double milliseconds, std::chrono::seconds cap)
 int main(int argc, char* argv[])
 {
     if (argc != 5)
-        fail("usage: exit_bench PROGRAM SERVER_PID ROUNDS CAP_SECONDS");
+        fail("usage: exit_bench PROGRAM SERVER_PIDS ROUNDS CAP_SECONDS");
     const int rounds = std::max(1, std::atoi(argv[3]));
     const auto cap = std::chrono::seconds(std::max(1, std::atoi(argv[4])));
-    Bench bench(argv[1], std::atoi(argv[2]), cap);
+    Bench bench(argv[1], parsePids(argv[2]), cap);
 
     for (const Case& which : Cases) {
         std::vector<std::optional<double>> gone, ended;

@@ -1,14 +1,17 @@
 // Sound figures of the program on the X display in DISPLAY and the sound server that PULSE_SERVER
 // names (its default sink a null sink), measured from outside: the time from a click on a sound
 // button to the first sample of the sound at the sink, with the audio device closed (a click
-// after a pause) and still open (a click soon after another sound), and the CPU that the
-// program and the sound server use while the device stays open after a sound.
+// once the program has no stream on the server) and open (a click soon after another sound,
+// while a player that keeps its device open after a sound still has it), and the CPU that the
+// program and the sound server use in the seconds after a sound, against the server's own in
+// as many seconds with no stream of the program.
 // The floor is a click on the same button of a window with the same widgets that plays the file
 // through a raw PulseAudio client (click_floor): the pointer's way to the button is in both.
 // A raw client started here, with no window, shows what that way costs. Each round takes one of
 // each, so every ratio compares figures taken side by side; the median of the ratios is printed.
 //
-// usage: sound_bench PROGRAM CLICK_FLOOR SERVER_PID ROUNDS
+// usage: sound_bench PROGRAM CLICK_FLOOR SERVER_PIDS ROUNDS
+// SERVER_PIDS: the sound server's processes, comma-separated.
 #include "Probe.h"
 #include "RawPlayback.h"
 #include "Stats.h"
@@ -41,7 +44,7 @@ constexpr int FragmentFrames = SinkRate / 200;  // 5 ms
 constexpr int SoundThreshold = 64;              // about -54 dBFS
 constexpr auto OnsetTimeout = 3s;
 constexpr auto CloseTimeout = 20s;
-constexpr auto OpenSpell = 1500ms;  // idle CPU with the device open, in each round
+constexpr auto Spell = 1500ms;  // the CPU spells of each round: idle, and after a sound
 
 [[noreturn]] void failPulse(const char* what, int error)
 {
@@ -147,6 +150,28 @@ bool waitForStreams(pid_t pid, bool wanted, Clock::duration timeout)
     return true;
 }
 
+double cpuOf(const std::vector<pid_t>& pids)
+{
+    double seconds = 0;
+    for (const pid_t pid : pids)
+        seconds += threadCpuSeconds(pid);
+    return seconds;
+}
+
+// CPU seconds that the program and the server use over one spell of doing nothing.
+struct SpellCpu {
+    double program = 0;
+    double server = 0;
+};
+
+SpellCpu idleFor(pid_t program, const std::vector<pid_t>& server, Clock::duration spell)
+{
+    const double programBefore = threadCpuSeconds(program);
+    const double serverBefore = cpuOf(server);
+    std::this_thread::sleep_for(spell);
+    return {threadCpuSeconds(program) - programBefore, cpuOf(server) - serverBefore};
+}
+
 struct Window {
     pid_t pid = 0;
     xcb_window_t id = 0;
@@ -175,10 +200,10 @@ Window startWindow(Display& display, const fs::path& program, const fs::path& di
 int main(int argc, char* argv[])
 {
     if (argc != 5)
-        fail("usage: sound_bench PROGRAM CLICK_FLOOR SERVER_PID ROUNDS");
+        fail("usage: sound_bench PROGRAM CLICK_FLOOR SERVER_PIDS ROUNDS");
     const fs::path program = argv[1];
     const fs::path clickFloor = argv[2];
-    const pid_t server = std::atoi(argv[3]);
+    const std::vector<pid_t> server = parsePids(argv[3]);
     const int rounds = std::max(1, std::atoi(argv[4]));
     const fs::path punchPath = program.parent_path() / PunchFile;
     const auto punch = readWav(punchPath);
@@ -227,26 +252,18 @@ int main(int argc, char* argv[])
     const auto firstFloor = clickToSink(floorWindow);
     std::vector<double> closed, open, floors, raw, closedRatio, openRatio, pathRatio;
     std::vector<double> closedRawRatio, openRawRatio;
-    double programCpu = 0, serverCpu = 0, openSeconds = 0;
-    int missed = 0;
+    SpellCpu idle, afterSound;
+    double busiestAfterSound = 0;  // the program's, of one spell
+    double spellSeconds = 0;
+    int missed = 0, lingered = 0;
     for (int round = 0; round < rounds; ++round) {
         if (!waitForStreams(gbx.pid, false, CloseTimeout))
             fail("the audio device stays open " + std::to_string(CloseTimeout.count()) +
                  " s after a sound");
-        std::this_thread::sleep_for(500ms);
+        const SpellCpu idleSpell = idleFor(gbx.pid, server, Spell);
         const auto closedClick = clickToSink(gbx);
-        const double programBefore = threadCpuSeconds(gbx.pid);
-        const double serverBefore = threadCpuSeconds(server);
-        std::this_thread::sleep_for(OpenSpell);
-        const double programUsed = threadCpuSeconds(gbx.pid) - programBefore;
-        const double serverUsed = threadCpuSeconds(server) - serverBefore;
-        if (!waitForStreams(gbx.pid, true, 0s)) {
-            ++missed;  // the device closed too soon after the sound for an open-device click
-            continue;
-        }
-        programCpu += programUsed;
-        serverCpu += serverUsed;
-        openSeconds += std::chrono::duration<double>(OpenSpell).count();
+        const SpellCpu afterSpell = idleFor(gbx.pid, server, Spell);
+        lingered += playbackStreams(gbx.pid) > 0;
         const auto openClick = clickToSink(gbx);
         const auto floorClick = clickToSink(floorWindow);
         const auto rawPlay = rawClient();
@@ -254,6 +271,12 @@ int main(int argc, char* argv[])
             ++missed;  // a sound did not reach the sink
             continue;
         }
+        idle.program += idleSpell.program;
+        idle.server += idleSpell.server;
+        afterSound.program += afterSpell.program;
+        afterSound.server += afterSpell.server;
+        busiestAfterSound = std::max(busiestAfterSound, afterSpell.program);
+        spellSeconds += std::chrono::duration<double>(Spell).count();
         closed.push_back(*closedClick);
         open.push_back(*openClick);
         floors.push_back(*floorClick);
@@ -274,7 +297,8 @@ int main(int argc, char* argv[])
     print("raw PulseAudio client alone, no window", median(raw), "ms");
     print("floor / raw client alone (the pointer's way to the button)", median(pathRatio), "x");
     print("first click after start-up to first sample", *first, "ms");
-    print("first click / the floor's first click", *first / *firstFloor, "x");
+    print("first click / the floor's first click", *first / *firstFloor, "x",
+          atMost(*first / *firstFloor, 1.2));
     print("click to first sample, device closed", median(closed), "ms");
     print("click to first sample, device closed / floor", median(closedRatio), "x",
           atMost(median(closedRatio), 1.2));
@@ -283,12 +307,19 @@ int main(int argc, char* argv[])
     print("click to first sample, device open / floor", median(openRatio), "x",
           atMost(median(openRatio), 1.2));
     print("click to first sample, device open / raw client alone", median(openRawRatio), "x");
-    const double programShare = openSeconds ? programCpu / openSeconds * 100 : 0;
-    print("idle CPU with the device open, grudgebox", programShare, "% of a core",
-          atMost(programShare, 0.5, "%"));
-    print("idle CPU with the device open, sound server",
-          openSeconds ? serverCpu / openSeconds * 100 : 0, "% of a core");
+    print("rounds whose stream was still on the server 1.5 s after a sound", lingered,
+          ("of " + std::to_string(rounds)).c_str());
+    const auto share = [&](double seconds) { return seconds / spellSeconds * 100; };
+    print("CPU in the 1.5 s after a sound, grudgebox", share(afterSound.program), "% of a core",
+          atMost(share(afterSound.program), 0.1, "%"));
+    print("CPU in the 1.5 s after a sound, grudgebox, the busiest spell",
+          busiestAfterSound / std::chrono::duration<double>(Spell).count() * 100, "% of a core");
+    print("CPU in 1.5 s idle spells (no stream), grudgebox", share(idle.program), "% of a core");
+    print("CPU in the 1.5 s after a sound, sound server", share(afterSound.server), "% of a core");
+    print("CPU in 1.5 s idle spells (no stream), sound server", share(idle.server), "% of a core");
+    const double serverRatio = idle.server > 0 ? afterSound.server / idle.server : 0;
+    print("sound server after a sound / idle", serverRatio, "x", atMost(serverRatio, 1.1));
     if (missed)
-        print("rounds left out (device closed too soon, or a sound not heard)", missed, "");
+        print("rounds left out (a sound not heard)", missed, "");
     return 0;
 }

@@ -1,5 +1,8 @@
 // Start-up, memory and idle figures of the program against two floors, on the X display in
 // DISPLAY, measured from outside:
+//   viewable     the moment its window is mapped and viewable (inside the window manager's
+//                mapped frame), from the moment of fork: when a user or a tool polling the
+//                window's state sees it;
 //   first paint  the first drawing into a window of the process, from the moment of fork;
 //   ready        the end of its start-up work: the last moment it used CPU before a quiet
 //                spell, after the first paint (for the program: the sounds are decoded);
@@ -36,31 +39,32 @@ constexpr auto StartTimeout = 20s;
 constexpr double DecodedBytesPerSecond = 44100 * 2;
 
 struct StartUp {
-    double paint = 0;   // ms
-    double ready = 0;   // ms
-    double memory = 0;  // MiB
+    double viewable = 0;  // ms
+    double paint = 0;     // ms
+    double ready = 0;     // ms
+    double memory = 0;    // MiB
 };
 
-Paint paintOrFail(Display& display, pid_t pid, const std::string& program,
+Shown shownOrFail(Display& display, pid_t pid, const std::string& program,
                   Clock::time_point started)
 {
-    const auto painted = display.waitForFirstPaint(pid, started + StartTimeout);
-    if (!painted) {
+    const auto shown = display.waitForShown(pid, started + StartTimeout);
+    if (!shown) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         fail(program + " drew nothing within " + std::to_string(StartTimeout.count()) + " s");
     }
-    return *painted;
+    return *shown;
 }
 
 StartUp measureStartUp(Display& display, const std::string& program, const fs::path& directory)
 {
     const auto started = Clock::now();
     const pid_t pid = startProgram(program, directory);
-    const Paint painted = paintOrFail(display, pid, program, started);
-    const auto ready = waitUntilQuiet(pid, painted.at);
-    return {inMilliseconds(painted.at - started), inMilliseconds(ready - started),
-            endAndPeakMemory(pid)};
+    const Shown shown = shownOrFail(display, pid, program, started);
+    const auto ready = waitUntilQuiet(pid, shown.paint.at);
+    return {inMilliseconds(shown.viewable - started), inMilliseconds(shown.paint.at - started),
+            inMilliseconds(ready - started), endAndPeakMemory(pid)};
 }
 
 // Share of one core each program uses while nobody touches it, in per cent; all run at once.
@@ -72,7 +76,8 @@ std::vector<double> measureIdle(Display& display, const std::vector<std::string>
     for (size_t index = 0; index < programs.size(); ++index) {
         const auto started = Clock::now();
         pids.push_back(startProgram(programs[index], directories[index]));
-        waitUntilQuiet(pids.back(), paintOrFail(display, pids.back(), programs[index], started).at);
+        waitUntilQuiet(pids.back(),
+                       shownOrFail(display, pids.back(), programs[index], started).paint.at);
     }
     std::vector<double> before;
     for (const pid_t pid : pids)
@@ -139,6 +144,13 @@ int main(int argc, char* argv[])
             of[which] = measureStartUp(display, which, work / "quiet");
         std::reverse(order.begin(), order.end());
         const StartUp &b = of[bare], &s = of[same], &p = of[program];
+        add("viewable bare", b.viewable);
+        add("viewable same", s.viewable);
+        add("viewable program", p.viewable);
+        add("viewable program/same", p.viewable / s.viewable);
+        add("viewable program/bare", p.viewable / b.viewable);
+        add("viewable to paint same", s.paint - s.viewable);
+        add("viewable to paint program", p.paint - p.viewable);
         add("paint bare", b.paint);
         add("paint same", s.paint);
         add("paint program", p.paint);
@@ -162,6 +174,15 @@ int main(int argc, char* argv[])
     fs::remove_all(work);
 
     const auto medianFor = [&](const char* key) { return median(figures.at(key)); };
+    print("mapped and viewable, bare window", medianFor("viewable bare"), "ms");
+    print("mapped and viewable, same-widgets window", medianFor("viewable same"), "ms");
+    print("mapped and viewable, grudgebox", medianFor("viewable program"), "ms");
+    print("mapped and viewable, grudgebox / same-widgets", medianFor("viewable program/same"), "x",
+          atMost(medianFor("viewable program/same"), 1.05));
+    print("mapped and viewable, grudgebox / bare", medianFor("viewable program/bare"), "x");
+    print("viewable to first paint, same-widgets window", medianFor("viewable to paint same"),
+          "ms");
+    print("viewable to first paint, grudgebox", medianFor("viewable to paint program"), "ms");
     print("first paint, bare window", medianFor("paint bare"), "ms");
     print("first paint, same-widgets window", medianFor("paint same"), "ms");
     print("first paint, grudgebox", medianFor("paint program"), "ms");

@@ -109,6 +109,13 @@ std::optional<int> handleCommandLine(QCommandLineParser& parser, const QStringLi
     return std::nullopt;
 }
 
+// Qt's own connection to the display is the check that one can be opened.
+QApplication makeApplication(int& argc, char** argv)
+{
+    const platform::DisplayCheck displayCheck;
+    return {argc, argv};
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -134,7 +141,7 @@ int main(int argc, char* argv[])
     // would take it out. Not asking for one also spares start-up the session-bus
     // connection Qt opens to look for it.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    QApplication app(argc, argv);
+    const QApplication app = makeApplication(argc, argv);
 
     auto* window = forms::showForm<frmGBXMain>();
     QObject::connect(window, &frmGBXMain::configureRequested, [] { forms::showForm<frmConfig>(); });

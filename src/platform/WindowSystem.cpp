@@ -1,29 +1,39 @@
 #include "WindowSystem.h"
 
-#include <QtGlobal>
+#include <QCoreApplication>
+#include <QLatin1StringView>
 
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 
 namespace platform {
 namespace {
 
-QString checkX11Display(const QByteArray& display)
+constexpr int ExitNoDisplay = 1;
+
+// What Qt's X11 platform says, in its own category, just before it gives up.
+constexpr QLatin1StringView XcbCategory{"qt.qpa.xcb"};
+constexpr QLatin1StringView NoConnection{"could not connect to display "};
+
+void exitOnNoConnection(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (display.isEmpty())
-        return QStringLiteral("no display to open windows on (DISPLAY is not set)");
-    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    if (failed)
-        return QStringLiteral("cannot connect to the display %1")
-            .arg(QString::fromLocal8Bit(display));
-    return {};
+    if (type == QtWarningMsg && context.category != nullptr && XcbCategory == context.category &&
+        message.startsWith(NoConnection)) {
+        const QString line =
+            QStringLiteral("%1: cannot connect to the display %2\n")
+                .arg(QCoreApplication::applicationName(), message.sliced(NoConnection.size()));
+        std::fputs(qPrintable(line), stderr);
+        // Inside the application object's constructor: nothing is open yet and nothing is to
+        // be saved, and destructors must not run on the half-built object.
+        std::_Exit(ExitNoDisplay);
+    }
+    std::fputs(qPrintable(qFormatLogMessage(type, context, message) + u'\n'), stderr);
 }
 
 // Qt aborts when no platform opens, so a compositor that is gone must be
@@ -66,7 +76,16 @@ QString prepareWindowSystem(const QByteArray& platformOption, const QByteArray& 
         return checkWaylandDisplay();  // windows still open, at the compositor's place
     if (chosen.isEmpty() && wayland)
         qputenv("QT_QPA_PLATFORM", "xcb");
-    return checkX11Display(display);
+    if (display.isEmpty())
+        return QStringLiteral("no display to open windows on (DISPLAY is not set)");
+    return {};
+}
+
+DisplayCheck::DisplayCheck() : m_previous(qInstallMessageHandler(exitOnNoConnection)) {}
+
+DisplayCheck::~DisplayCheck()
+{
+    qInstallMessageHandler(m_previous);
 }
 
 }  // namespace platform
