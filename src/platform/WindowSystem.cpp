@@ -34,6 +34,10 @@ void exitOnNoConnection(QtMsgType type, const QMessageLogContext& context, const
         std::_Exit(ExitNoDisplay);
     }
     std::fputs(qPrintable(qFormatLogMessage(type, context, message) + u'\n'), stderr);
+    // Qt gives up on its platform this way when the warning above was logged
+    // away (QT_LOGGING_RULES): still an ended program, not a crash.
+    if (type == QtFatalMsg)
+        std::_Exit(ExitNoDisplay);
 }
 
 // Qt aborts when no platform opens, so a compositor that is gone must be

@@ -75,6 +75,26 @@ private slots:
         QCOMPARE(QDir(session().workingDirectory()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("GBX.stg")});
     }
+
+    // With Qt's platform messages logged away, Qt's own last word is all there is to
+    // say; the program still ends with code 1, not with an abort and a core file.
+    void endsWithCodeOneWhenQtsMessagesAreLoggedAway()
+    {
+        QVERIFY2(writeSettings(Settings), qPrintable(errorString()));
+        QProcessEnvironment environment = program().environment();
+        for (const char* key : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(key));
+        environment.insert(QStringLiteral("DISPLAY"), unusedDisplay());
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.qpa.*=false"));
+
+        program().setEnvironment(environment);
+        QVERIFY2(program().start({}, session().workingDirectory()),
+                 qPrintable(program().errorString()));
+        QCOMPARE(program().waitForExit(), 1);
+        QVERIFY2(program().standardError().contains(u"no Qt platform plugin could be initialized"),
+                 qPrintable(program().standardError()));
+        QCOMPARE(settings(), Settings);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNoDisplay)
