@@ -57,6 +57,20 @@ bool E2ETestBase::writeSettings(const QByteArray& bytes)
     return false;
 }
 
+bool E2ETestBase::clickButton(WindowId main, int index)
+{
+    const auto centre = m_session->buttonCentre(main, index);
+    if (!centre) {
+        m_error = m_session->errorString();
+        return false;
+    }
+    if (!display().clickAt(*centre)) {
+        m_error = display().errorString();
+        return false;
+    }
+    return true;
+}
+
 std::optional<WindowId> E2ETestBase::startAndWaitForMain(const QStringList& arguments,
                                                          const QString& workingDirectory)
 {

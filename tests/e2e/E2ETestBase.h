@@ -60,6 +60,8 @@ protected:
     // for its main window.
     [[nodiscard]] std::optional<WindowId> startAndWaitForMain(const QStringList& arguments = {},
                                                               const QString& workingDirectory = {});
+    // Clicks the main window's sound button `index` in its middle.
+    [[nodiscard]] bool clickButton(WindowId main, int index);
     // Why the last of the base's or a test's own helpers failed.
     QString errorString() const { return m_error; }
     void setErrorString(const QString& error) { m_error = error; }

@@ -206,20 +206,6 @@ private:
         return QDir(session().workingDirectory()).filePath(name);
     }
 
-    [[nodiscard]] bool clickButton(WindowId main, int index)
-    {
-        const auto centre = session().buttonCentre(main, index);
-        if (!centre) {
-            setErrorString(session().errorString());
-            return false;
-        }
-        if (!display().clickAt(*centre)) {
-            setErrorString(display().errorString());
-            return false;
-        }
-        return true;
-    }
-
     // The tones in the recording, in order, each with where it starts and how
     // long it lasts.
     [[nodiscard]] std::optional<QList<Heard>> tonesHeard()

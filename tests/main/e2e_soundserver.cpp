@@ -77,7 +77,7 @@ private slots:
             QVERIFY2(display().mouseMove(*centre), qPrintable(display().errorString()));
         }
         for (const int button : clicks)
-            QVERIFY2(click(*main, button), qPrintable(errorString()));
+            QVERIFY2(clickButton(*main, button), qPrintable(errorString()));
 
         const auto stream = waitForStreamNamed(name);
         QVERIFY2(stream, qPrintable(errorString()));
@@ -115,7 +115,7 @@ private slots:
         QVERIFY2(writeSettings(WorrySoundsOff), qPrintable(errorString()));
         const auto main = startAndWaitForMain();
         QVERIFY2(main, qPrintable(errorString()));
-        QVERIFY2(click(*main, Dynamite), qPrintable(errorString()));
+        QVERIFY2(clickButton(*main, Dynamite), qPrintable(errorString()));
         QVERIFY2(waitForStreamNamed({}), qPrintable(errorString()));
         SoundServer server(session().environment());
         if (outage == Outage::WhileIdle) {
@@ -129,7 +129,7 @@ private slots:
         });
         QVERIFY2(server.stop(), qPrintable(server.errorString()));
         for (const int button : {Punch, 1, Zap})
-            QVERIFY2(click(*main, button), qPrintable(errorString()));
+            QVERIFY2(clickButton(*main, button), qPrintable(errorString()));
         QTRY_VERIFY2_WITH_TIMEOUT(program().standardError().contains(u"no sound"),
                                   qPrintable(program().standardError()), 10000);
         // The window still answers at once.
@@ -143,7 +143,7 @@ private slots:
         const QString path = session().filePath(QStringLiteral("sink.wav"));
         SinkRecorder recorder(session().environment());
         QVERIFY2(recorder.start(path), qPrintable(recorder.errorString()));
-        QVERIFY2(click(*main, Punch), qPrintable(errorString()));
+        QVERIFY2(clickButton(*main, Punch), qPrintable(errorString()));
         QVERIFY2(waitForStreamNamed(QStringLiteral("Punch")), qPrintable(errorString()));
         QTest::qWait(700);
         QVERIFY2(recorder.stop(), qPrintable(recorder.errorString()));
@@ -158,20 +158,6 @@ private slots:
     }
 
 private:
-    [[nodiscard]] bool click(WindowId main, int button)
-    {
-        const auto centre = session().buttonCentre(main, button);
-        if (!centre) {
-            setErrorString(session().errorString());
-            return false;
-        }
-        if (!display().clickAt(*centre)) {
-            setErrorString(display().errorString());
-            return false;
-        }
-        return true;
-    }
-
     // The program's stream once every one of its streams that plays is named `name`, or any
     // name when `name` is empty.
     [[nodiscard]] std::optional<SinkInput> waitForStreamNamed(const QString& name)
