@@ -150,7 +150,7 @@ private:
     bool m_failureReported = false;
     std::condition_variable m_finishedChanged;
     bool m_finished = false;
-    std::optional<Handed> m_handed;  // read under the lock, written by the thread under it
+    std::optional<Handed> m_handed;  // under the lock: set by the thread, dropped by unreachable()
 
     // Touched by the engine's thread only.
     std::unordered_map<QString, std::optional<WaveSound>> m_sounds;  // nullopt: undecodable
