@@ -193,18 +193,6 @@ private:
         return window;
     }
 
-    // Within 2 px of the screen's centre, the window manager's frame included.
-    [[nodiscard]] bool frameIsCentred(WindowId window)
-    {
-        const auto frame = display().frameGeometry(window);
-        if (!frame) {
-            setErrorString(display().errorString());
-            return false;
-        }
-        setErrorString(describeFrame(*frame));
-        return isCentredOnScreen(*frame);
-    }
-
     int count(const QString& title)
     {
         return display().countWindowsTitled(title, program().processId());

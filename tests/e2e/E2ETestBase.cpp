@@ -57,6 +57,36 @@ bool E2ETestBase::writeSettings(const QByteArray& bytes)
     return false;
 }
 
+std::optional<WindowId> E2ETestBase::openByKeys(WindowId opener, const QString& keys,
+                                                const QString& title)
+{
+    if (!display().key(opener, keys)) {
+        m_error = display().errorString();
+        return std::nullopt;
+    }
+    const auto window = program().waitForWindow(title);
+    if (!window) {
+        m_error = program().errorString();
+        return std::nullopt;
+    }
+    if (!display().waitUntilActive(*window)) {
+        m_error = display().errorString();
+        return std::nullopt;
+    }
+    return window;
+}
+
+bool E2ETestBase::frameIsCentred(WindowId window)
+{
+    const auto frame = display().frameGeometry(window);
+    if (!frame) {
+        m_error = display().errorString();
+        return false;
+    }
+    m_error = describeFrame(*frame);
+    return isCentredOnScreen(*frame);
+}
+
 bool E2ETestBase::clickButton(WindowId main, int index)
 {
     const auto centre = m_session->buttonCentre(main, index);

@@ -60,6 +60,12 @@ protected:
     // for its main window.
     [[nodiscard]] std::optional<WindowId> startAndWaitForMain(const QStringList& arguments = {},
                                                               const QString& workingDirectory = {});
+    // `keys` on the opener; the window titled `title` once it has the focus.
+    [[nodiscard]] std::optional<WindowId> openByKeys(WindowId opener, const QString& keys,
+                                                     const QString& title);
+    // Within 2 px of the screen's centre, the window manager's frame included; errorString()
+    // describes the frame.
+    [[nodiscard]] bool frameIsCentred(WindowId window);
     // Clicks the main window's sound button `index` in its middle.
     [[nodiscard]] bool clickButton(WindowId main, int index);
     // Why the last of the base's or a test's own helpers failed.

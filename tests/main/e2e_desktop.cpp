@@ -109,7 +109,7 @@ private slots:
         QFETCH(QString, close);
         const auto opener = openOpener(fromAbout);
         QVERIFY2(opener, qPrintable(errorString()));
-        const auto window = open(*opener, title, keys);
+        const auto window = openByKeys(*opener, keys, title);
         QVERIFY2(window, qPrintable(errorString()));
         QVERIFY2(display().key(*window, close), qPrintable(display().errorString()));
         QTRY_COMPARE_WITH_TIMEOUT(display().countWindowsTitled(title, program().processId()), 0,
@@ -152,7 +152,7 @@ private slots:
         const bool isMain = keys.isEmpty();
         const auto opener = openOpener(fromAbout);
         QVERIFY2(opener, qPrintable(errorString()));
-        const auto window = isMain ? opener : open(*opener, title, keys);
+        const auto window = isMain ? opener : openByKeys(*opener, keys, title);
         QVERIFY2(window, qPrintable(errorString()));
 
         // What the program asks for.
@@ -204,39 +204,7 @@ private:
             setErrorString(display().errorString());
             return std::nullopt;
         }
-        return open(*main, AboutTitle, QStringLiteral("alt+a"));
-    }
-
-    // `keys` on the opener; the window titled `title` once it has the focus.
-    [[nodiscard]] std::optional<WindowId> open(WindowId opener, const QString& title,
-                                               const QString& keys)
-    {
-        if (!display().key(opener, keys)) {
-            setErrorString(display().errorString());
-            return std::nullopt;
-        }
-        const auto window = program().waitForWindow(title);
-        if (!window) {
-            setErrorString(program().errorString());
-            return std::nullopt;
-        }
-        if (!display().waitUntilActive(*window)) {
-            setErrorString(display().errorString());
-            return std::nullopt;
-        }
-        return window;
-    }
-
-    // Within 2 px of the screen's centre, the window manager's frame included.
-    [[nodiscard]] bool frameIsCentred(WindowId window)
-    {
-        const auto frame = display().frameGeometry(window);
-        if (!frame) {
-            setErrorString(display().errorString());
-            return false;
-        }
-        setErrorString(describeFrame(*frame));
-        return isCentredOnScreen(*frame);
+        return openByKeys(*main, QStringLiteral("alt+a"), AboutTitle);
     }
 };
 

@@ -140,20 +140,11 @@ private:
     // Alt+C on the main window; the Configure dialog once it has the focus.
     [[nodiscard]] std::optional<WindowId> openConfigure(WindowId main)
     {
-        if (!display().activate(main) || !display().key(main, "alt+c")) {
+        if (!display().activate(main)) {
             setErrorString(display().errorString());
             return std::nullopt;
         }
-        const auto window = program().waitForWindow(ConfigTitle);
-        if (!window) {
-            setErrorString(program().errorString());
-            return std::nullopt;
-        }
-        if (!display().waitUntilActive(*window)) {
-            setErrorString(display().errorString());
-            return std::nullopt;
-        }
-        return window;
+        return openByKeys(main, QStringLiteral("alt+c"), ConfigTitle);
     }
 };
 
