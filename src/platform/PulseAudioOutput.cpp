@@ -26,10 +26,11 @@ namespace {
 // The latency the server is asked for: short, so that a click is heard at
 // once (PipeWire schedules the whole graph by it).
 constexpr double BufferSeconds = 0.02;
-// Written ahead beyond that from the start: at 20 ms alone a sound broke up
-// whenever the machine was busy. A replaced sound plays this much longer,
-// under the new one, before its fade.
-constexpr double AheadSeconds = 0.04;
+// A sound goes to the server whole, as far as the stream's queue takes it, so
+// that the server plays it on however long this program is held up. A replaced
+// sound is overwritten there with its fade this far past what the server has
+// already read; it plays that much longer, under the new one.
+constexpr double CutAfterSeconds = 0.04;
 // About 5 ms: long enough that a cut is no click, short enough to still be a cut.
 constexpr double FadeSeconds = 0.005;
 
@@ -120,6 +121,7 @@ struct Voice {
     bool ending = false;  // all written that will be: draining
     bool cut = false;     // replaced or stopped
     pa_operation* drain = nullptr;
+    pa_operation* timing = nullptr;  // asked where the server reads, to cut there
 };
 
 class PulseAudioOutput final : public AudioOutput {
@@ -295,50 +297,83 @@ private:
             voice->owner->m_events.started(Clock::now() - voice->madeAt);
     }
 
-    static void writable(pa_stream* /*stream*/, size_t bytes, void* data)
+    static void writable(pa_stream* stream, size_t bytes, void* data)
     {
         auto* voice = static_cast<Voice*>(data);
-        if (voice->ending)
+        if (voice->cut || voice->ending)
             return;
-        const SoundFormat& format = voice->sound.format;
-        const auto frame = size_t(format.bytesPerFrame());
-        if (voice->written == 0)
-            bytes += size_t(std::lround(AheadSeconds * format.rate)) * frame;
+        const auto frame = size_t(voice->sound.format.bytesPerFrame());
+        const pa_buffer_attr* attributes = pa_stream_get_buffer_attr(stream);
+        if (voice->written == 0 && attributes)
+            bytes = std::max(bytes, size_t(attributes->maxlength));
         const size_t count =
             std::min(bytes / frame * frame, voice->sound.bytes.size() - voice->written);
         if (count > 0) {
-            pa_stream_write(voice->stream, voice->sound.bytes.data() + voice->written, count,
-                            nullptr, 0, PA_SEEK_RELATIVE);
+            pa_stream_write(stream, voice->sound.bytes.data() + voice->written, count, nullptr, 0,
+                            PA_SEEK_RELATIVE);
             voice->written += count;
         }
         if (voice->written == voice->sound.bytes.size())
             voice->owner->end(*voice);
     }
 
-    // Writes the next few milliseconds fading down to silence in place of the
-    // rest of the sound, and lets that play out.
+    // Has the rest of the sound fade out within a few milliseconds, once it is
+    // known how far the server has read it.
     void fadeOut(Voice& voice)
     {
-        voice.cut = true;
-        if (voice.ending)
+        if (std::exchange(voice.cut, true))
             return;
+        if (voice.written > 0 && pa_stream_get_state(voice.stream) == PA_STREAM_READY) {
+            voice.timing =
+                pa_stream_update_timing_info(voice.stream, &PulseAudioOutput::timed, &voice);
+            if (voice.timing)
+                return;
+        }
+        if (!voice.ending)
+            end(voice);
+    }
+
+    static void timed(pa_stream* stream, int success, void* data)
+    {
+        auto* voice = static_cast<Voice*>(data);
+        pa_operation_unref(std::exchange(voice->timing, nullptr));
+        const SoundFormat& format = voice->sound.format;
+        const auto frame = size_t(format.bytesPerFrame());
+        size_t from = voice->written;
+        const pa_timing_info* timing = success ? pa_stream_get_timing_info(stream) : nullptr;
+        if (timing && !timing->read_index_corrupt && timing->read_index >= 0) {
+            const size_t read = size_t(timing->read_index) / frame * frame;
+            from =
+                std::min(from, read + size_t(std::lround(CutAfterSeconds * format.rate)) * frame);
+        }
+        voice->owner->writeFade(*voice, from);
+    }
+
+    // The few milliseconds from `from` on, fading down to silence, in place of
+    // all that was written from there.
+    void writeFade(Voice& voice, size_t from)
+    {
         const SoundFormat& format = voice.sound.format;
         const auto frame = size_t(format.bytesPerFrame());
-        const size_t frames = std::min((voice.sound.bytes.size() - voice.written) / frame,
+        const size_t frames = std::min((voice.sound.bytes.size() - from) / frame,
                                        size_t(std::lround(FadeSeconds * format.rate)));
-        if (frames > 0 && pa_stream_get_state(voice.stream) == PA_STREAM_READY) {
+        if (frames > 0) {
             std::vector<std::byte> tail(
-                voice.sound.bytes.begin() + ptrdiff_t(voice.written),
-                voice.sound.bytes.begin() + ptrdiff_t(voice.written + frames * frame));
+                voice.sound.bytes.begin() + ptrdiff_t(from),
+                voice.sound.bytes.begin() + ptrdiff_t(from + frames * frame));
             const auto sampleBytes = size_t(format.bytesPerSample());
             for (size_t at = 0; at < tail.size(); at += sampleBytes) {
                 const size_t index = at / frame;
                 const double gain = double(frames - index) / double(frames + 1);
                 scaleSample(std::span(tail).subspan(at, sampleBytes), format.encoding, gain);
             }
-            pa_stream_write(voice.stream, tail.data(), tail.size(), nullptr, 0, PA_SEEK_RELATIVE);
+            // The stream's queue ends where this write does: the server drops the rest.
+            pa_stream_write(voice.stream, tail.data(), tail.size(), nullptr, std::int64_t(from),
+                            PA_SEEK_ABSOLUTE);
         }
-        end(voice);
+        voice.written = from + frames * frame;
+        if (!voice.ending)
+            end(voice);
     }
 
     void end(Voice& voice)
@@ -362,9 +397,11 @@ private:
 
     void release(Voice* voice)
     {
-        if (voice->drain) {
-            pa_operation_cancel(voice->drain);
-            pa_operation_unref(voice->drain);
+        for (pa_operation* operation : {voice->drain, voice->timing}) {
+            if (operation) {
+                pa_operation_cancel(operation);
+                pa_operation_unref(operation);
+            }
         }
         pa_stream* stream = voice->stream;
         pa_stream_set_state_callback(stream, nullptr, nullptr);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <csignal>
 #include <functional>
 #include <initializer_list>
 #include <numbers>
@@ -332,27 +333,7 @@ private slots:
     {
         QFETCH(int, button);
         QFETCH(int, file);
-        const auto sound = loadFile(file);
-        QVERIFY2(sound, qPrintable(errorString()));
-        for (int attempt = 1;; ++attempt) {
-            const auto heard = recordClick(button, sound->duration());
-            QVERIFY2(heard, qPrintable(errorString()));
-            QCOMPARE(sound->sampleRate(), heard->sampleRate());  // else the player converts
-            const Samples recording = heard->samples();
-            const Samples expected = sound->samples();
-            const int rate = heard->sampleRate();
-
-            const qsizetype start = firstSound(recording);
-            QVERIFY2(start >= 0, "nothing reached the sink");
-            const qsizetype rough = start - firstSound(expected);
-            const qsizetype lag =
-                bestLag(recording, expected, rate, rough - rate / 40, rough + rate / 40);
-            const Comparison result = compare(recording, lag, expected, rate, m_resampled);
-            if (attempt < Attempts && spoilt(result))
-                continue;
-            expectMatch(result);
-            return;
-        }
+        expectClickPlaysFile(button, file);
     }
 
     // Hit: the whack for as long as the pause lasts, then the cry whole, the pause counted
@@ -416,7 +397,49 @@ private slots:
         }
     }
 
+    // The sound plays on unbroken while the program is held up (a machine busy with a build
+    // can stop it for as long): the server has the whole sound from the start.
+    void aSoundPlaysOnWhileTheProgramIsHeldUp()
+    {
+        constexpr int Dynamite = 0;
+        const qint64 pid = program().processId();
+        const auto resume = qScopeGuard([pid] { ::kill(pid_t(pid), SIGCONT); });
+        expectClickPlaysFile(Dynamite, 20, [pid] {
+            QTest::qWait(200);
+            if (::kill(pid_t(pid), SIGSTOP) != 0)
+                return false;
+            QTest::qWait(1500);
+            return ::kill(pid_t(pid), SIGCONT) == 0;
+        });
+    }
+
 private:
+    // The button's click plays the file, up to what a starved sound server spoils.
+    void expectClickPlaysFile(int button, int file, const std::function<bool()>& afterClick = {})
+    {
+        const auto sound = loadFile(file);
+        QVERIFY2(sound, qPrintable(errorString()));
+        for (int attempt = 1;; ++attempt) {
+            const auto heard = recordClick(button, sound->duration(), {}, afterClick);
+            QVERIFY2(heard, qPrintable(errorString()));
+            QCOMPARE(sound->sampleRate(), heard->sampleRate());  // else the player converts
+            const Samples recording = heard->samples();
+            const Samples expected = sound->samples();
+            const int rate = heard->sampleRate();
+
+            const qsizetype start = firstSound(recording);
+            QVERIFY2(start >= 0, "nothing reached the sink");
+            const qsizetype rough = start - firstSound(expected);
+            const qsizetype lag =
+                bestLag(recording, expected, rate, rough - rate / 40, rough + rate / 40);
+            const Comparison result = compare(recording, lag, expected, rate, m_resampled);
+            if (attempt < Attempts && spoilt(result))
+                continue;
+            expectMatch(result);
+            return;
+        }
+    }
+
     [[nodiscard]] std::optional<Recording> loadFile(int number)
     {
         QString error;
@@ -429,9 +452,11 @@ private:
     }
 
     // Clicks the button with the sink recording, until the sound has had `seconds` to play.
-    // `prepare` brings the moment of the click, once the recording runs.
-    [[nodiscard]] std::optional<Recording> recordClick(
-        int button, double seconds, const std::function<bool()>& prepare = [] { return true; })
+    // `prepare` brings the moment of the click, once the recording runs; `afterClick` runs
+    // right after it.
+    [[nodiscard]] std::optional<Recording> recordClick(int button, double seconds,
+                                                       const std::function<bool()>& prepare = {},
+                                                       const std::function<bool()>& afterClick = {})
     {
         const QString path = session().filePath(QStringLiteral("sink-%1.wav").arg(button));
         SinkRecorder recorder(session().environment());
@@ -439,13 +464,17 @@ private:
             setErrorString(recorder.errorString());
             return std::nullopt;
         }
-        if (!prepare())
+        if (prepare && !prepare())
             return std::nullopt;
         const auto centre = session().buttonCentre(m_main, button);
         if (!centre || !display().clickAt(*centre)) {
             setErrorString(QStringLiteral("cannot click button %1: %2")
                                .arg(button)
                                .arg(centre ? display().errorString() : session().errorString()));
+            return std::nullopt;
+        }
+        if (afterClick && !afterClick()) {
+            setErrorString(QStringLiteral("the program could not be held up"));
             return std::nullopt;
         }
         QTest::qWait(int(seconds * 1000) + 400);

@@ -125,8 +125,8 @@ struct Spacing {
     QString error;
 };
 
-// How long a replaced sound may still be heard under the new one: what the
-// server holds of its stream (60 ms), and the fade.
+// How long a replaced sound may still be heard under the new one: the 40 ms it
+// plays on past where the server read it when it was replaced, and the fade.
 constexpr qsizetype Overlap = SinkRate * 70 / 1000;
 
 // The stretches of sound between silences.
