@@ -101,7 +101,7 @@ private slots:
 
         const auto heard = tonesHeard();
         QVERIFY2(heard, qPrintable(errorString()));
-        QCOMPARE(heard->size(), 1);
+        QVERIFY2(heard->size() == 1, qPrintable(describe(*heard)));
         QCOMPARE(heard->at(0).file, file);
         QVERIFY2(heard->at(0).length >= 0.7, qPrintable(QString::number(heard->at(0).length)));
         QVERIFY2(display().key(*main, "alt+x"), qPrintable(display().errorString()));
@@ -120,7 +120,7 @@ private slots:
 
         const auto heard = tonesHeard();
         QVERIFY2(heard, qPrintable(errorString()));
-        QCOMPARE(heard->size(), 2);
+        QVERIFY2(heard->size() == 2, qPrintable(describe(*heard)));
         QCOMPARE(heard->at(0).file, 6);
         QCOMPARE(heard->at(1).file, 8);
         // The first is heard for the pause, then cut off; the second plays whole.
@@ -149,7 +149,7 @@ private slots:
 
         const auto heard = tonesHeard();
         QVERIFY2(heard, qPrintable(errorString()));
-        QCOMPARE(heard->size(), 1);
+        QVERIFY2(heard->size() == 1, qPrintable(describe(*heard)));
         QVERIFY2(QList<int>({3, 13, 14, 15, 16, 17, 18, 19}).contains(heard->at(0).file),
                  qPrintable(QString::number(heard->at(0).file)));
         QVERIFY2(display().key(*main, "alt+x"), qPrintable(display().errorString()));
@@ -226,9 +226,23 @@ private:
             else if (file)
                 heard << Heard{file, window.start, Window.count() / 1000.0};
         }
-        // A cut-off tone can leave a window or two of mixed sound behind.
-        heard.removeIf([](const Heard& tone) { return tone.length < 0.05; });
+        // A replaced tone sounds on under the new one for up to 50 ms, and the mix of the two
+        // reads as a frequency between theirs, which may be a third file's.
+        heard.removeIf([](const Heard& tone) { return tone.length < 0.08; });
         return heard;
+    }
+
+    static QString describe(const QList<Heard>& heard)
+    {
+        QStringList tones;
+        for (const Heard& tone : heard) {
+            tones << QStringLiteral("gbx%1.010 at %2 s for %3 s")
+                         .arg(tone.file)
+                         .arg(tone.start, 0, 'f', 2)
+                         .arg(tone.length, 0, 'f', 2);
+        }
+        return QStringLiteral("heard: ") +
+               (tones.isEmpty() ? QStringLiteral("nothing") : tones.join(u"; "));
     }
 
     int toneOf(double frequency) const
