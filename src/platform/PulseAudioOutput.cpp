@@ -340,8 +340,8 @@ private:
         const SoundFormat& format = voice->sound.format;
         const auto frame = size_t(format.bytesPerFrame());
         size_t from = voice->written;
-        const pa_timing_info* timing = success ? pa_stream_get_timing_info(stream) : nullptr;
-        if (timing && !timing->read_index_corrupt && timing->read_index >= 0) {
+        const pa_timing_info* timing = success != 0 ? pa_stream_get_timing_info(stream) : nullptr;
+        if (timing && timing->read_index_corrupt == 0 && timing->read_index >= 0) {
             const size_t read = size_t(timing->read_index) / frame * frame;
             from =
                 std::min(from, read + size_t(std::lround(CutAfterSeconds * format.rate)) * frame);
