@@ -1,8 +1,9 @@
 // Ten thousand rapid clicks across all the buttons, then an hour's worth of worry-sound ticks
 // with the pointer moving from button to button, on the real main window and the real sound
 // player (on a private PulseAudio whose null sink stands in for a sound card; the tick driven
-// directly, so the hour takes seconds). Nothing may crash, no thread or file may pile up, and
-// resident memory may not grow once warm; the sanitizer build adds that nothing leaks.
+// directly, so the hour takes seconds). Nothing may crash, no thread, file or stream may pile
+// up, and the program's own resident memory may not grow once warm; the sanitizer build adds
+// that nothing leaks.
 #include "core/Conversions.h"
 #include "fakes/TestDirectory.h"
 #include "forms/FormLifetime.h"
@@ -10,16 +11,14 @@
 #include "settings/GBXMast.h"
 
 #include "Services.h"
+#include "Sound.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-#include <unistd.h>
-
-#include <fstream>
 
 namespace {
 
@@ -31,6 +30,13 @@ constexpr int HitButton = 1;
 constexpr int TicksInAnHour = 3600;
 // Allocator slack; a sound, a thread or a window kept per click or tick would need far more.
 constexpr qint64 AllowedGrowthBytes = 2 * 1024 * 1024;
+// Sounds reach the server through libpulse's shared memory pool, whose slots stay resident once
+// used. How many were ever in use at once creeps up with the click rate to what the sounds in
+// flight need, a few MiB at this test's hundreds of clicks a second, so the pool is held to a
+// ceiling instead; sounds kept in the server's queues would fill it towards its 64 MiB.
+constexpr qint64 SharedPoolCeilingBytes = 16 * 1024 * 1024;
+// The longest sound, and then some.
+constexpr int LastSoundOverMs = 5000;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool Sanitized = true;  // its quarantine keeps freed memory resident on purpose
@@ -38,12 +44,21 @@ constexpr bool Sanitized = true;  // its quarantine keeps freed memory resident 
 constexpr bool Sanitized = false;
 #endif
 
-qint64 ResidentBytes()
+// A "Name:   value kB" line of /proc/self/status, in bytes.
+qint64 statusBytes(const QByteArray& status, const char* name)
 {
-    std::ifstream statm("/proc/self/statm");
-    qint64 pages = 0;
-    statm >> pages >> pages;  // size, then resident
-    return pages * sysconf(_SC_PAGESIZE);
+    const QByteArray key = QByteArray(name) + ':';
+    for (const QByteArray& line : status.split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+QByteArray processStatus()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    return status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
 }
 
 qsizetype entryCount(const char* directory)
@@ -54,7 +69,9 @@ qsizetype entryCount(const char* directory)
 }
 
 struct Usage {
-    qint64 resident = ResidentBytes();
+    QByteArray status = processStatus();
+    qint64 resident = statusBytes(status, "RssAnon") + statusBytes(status, "RssFile");
+    qint64 shared = statusBytes(status, "RssShmem");
     qsizetype threads = entryCount("/proc/self/task");
     qsizetype files = entryCount("/proc/self/fd");
 };
@@ -142,15 +159,30 @@ private:
     {
         QCoreApplication::processEvents();
         const Usage now;
-        qInfo("resident %.1f MiB -> %.1f MiB, threads %lld -> %lld, files %lld -> %lld",
-              double(warm.resident) / (1 << 20), double(now.resident) / (1 << 20),
-              qlonglong(warm.threads), qlonglong(now.threads), qlonglong(warm.files),
-              qlonglong(now.files));
+        qInfo(
+            "resident %.1f MiB -> %.1f MiB, shared pool %.1f MiB -> %.1f MiB, threads %lld -> "
+            "%lld, files %lld -> %lld",
+            mebibytes(warm.resident), mebibytes(now.resident), mebibytes(warm.shared),
+            mebibytes(now.shared), qlonglong(warm.threads), qlonglong(now.threads),
+            qlonglong(warm.files), qlonglong(now.files));
+        QVERIFY(now.resident > 0 && now.shared >= 0);
         QVERIFY2(now.threads <= warm.threads, "threads piled up");
         QVERIFY2(now.files <= warm.files, "open files piled up");
         if (!Sanitized)
             QVERIFY2(now.resident - warm.resident <= AllowedGrowthBytes, "resident memory grew");
+        QVERIFY2(now.shared <= SharedPoolCeilingBytes, "the shared pool filled up");
+
+        // Every stream goes once its sound is over.
+        gbx::e2e::SoundServer server(QProcessEnvironment::systemEnvironment());
+        std::optional<QList<gbx::e2e::SinkInput>> streams;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (streams = server.sinkInputs()) && streams->isEmpty(),
+            qPrintable(streams ? QStringLiteral("%1 streams left").arg(streams->size())
+                               : server.errorString()),
+            LastSoundOverMs);
     }
+
+    static double mebibytes(qint64 bytes) { return double(bytes) / (1 << 20); }
 
     QTemporaryDir m_services;
     TestDirectory m_directory;  // a GBX.stg of its own, never the user's
