@@ -158,6 +158,17 @@ private slots:
     }
 
 private:
+    // The program's streams that play: corked ones are silent.
+    [[nodiscard]] std::optional<QList<SinkInput>> playingStreams(SoundServer& server)
+    {
+        auto streams = server.sinkInputsOf(program().processId());
+        if (!streams)
+            setErrorString(server.errorString());
+        else
+            streams->removeIf([](const SinkInput& stream) { return stream.corked; });
+        return streams;
+    }
+
     // The program's stream once every one of its streams that plays is named `name`, or any
     // name when `name` is empty.
     [[nodiscard]] std::optional<SinkInput> waitForStreamNamed(const QString& name)
@@ -166,12 +177,9 @@ private:
         const QDeadlineTimer deadline(5s);
         QStringList seen;
         while (!deadline.hasExpired()) {
-            auto streams = server.sinkInputsOf(program().processId());
-            if (!streams) {
-                setErrorString(server.errorString());
+            auto streams = playingStreams(server);
+            if (!streams)
                 return std::nullopt;
-            }
-            streams->removeIf([](const SinkInput& stream) { return stream.corked; });
             const QString names = describe(*streams);
             if (seen.isEmpty() || seen.last() != names)
                 seen << names;
@@ -194,12 +202,9 @@ private:
         const QDeadlineTimer deadline(10s);
         QStringList names;
         while (!deadline.hasExpired()) {
-            auto streams = server.sinkInputsOf(program().processId());
-            if (!streams) {
-                setErrorString(server.errorString());
+            const auto streams = playingStreams(server);
+            if (!streams)
                 return std::nullopt;
-            }
-            streams->removeIf([](const SinkInput& stream) { return stream.corked; });
             if (streams->isEmpty())
                 return names;
             for (const SinkInput& stream : *streams) {
