@@ -53,7 +53,7 @@ public:
         startDetached(program, arguments);
     }
 
-    PrintOutcome printWindow(QWidget& window) override { return platform::printWindow(window); }
+    PrintOutcome printWindow(QWidget& window) override { return printWindowThroughModule(window); }
 
 private:
     ThreadedSoundPlayer m_sounds;
