@@ -79,7 +79,7 @@ De standaardopties van Qt (-platform, -geometry, -style ...) werken ook; zie gru
     </message>
     <message>
         <source>View License Agreement</source>
-        <translation>Licentieovereenkomst bekijken</translation>
+        <translation>Licentie bekijken</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
@@ -320,7 +320,7 @@ De standaardopties van Qt (-platform, -geometry, -style ...) werken ook; zie gru
     </message>
     <message>
         <source>Grudgebox License Agreement</source>
-        <translation>Licentieovereenkomst van Grudgebox</translation>
+        <translation>Licentie van Grudgebox</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

@@ -116,7 +116,7 @@ Działają też standardowe opcje Qt (-platform, -geometry, -style ...); zob. gr
     <name>frmConfig</name>
     <message>
         <source>Grudgebox Jr. Configuration</source>
-        <translation>Ustawienia programu Grudgebox Jr.</translation>
+        <translation>Ustawienia Grudgebox Jr.</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -137,7 +137,7 @@ Działają też standardowe opcje Qt (-platform, -geometry, -style ...); zob. gr
     <message>
         <source>Your Name:</source>
         <extracomment>The captions of the printed form&apos;s boxes, each with a colon, as on a paper form</extracomment>
-        <translation>Imię i nazwisko:</translation>
+        <translation>Nadawca:</translation>
     </message>
     <message>
         <source>Address:</source>
@@ -320,7 +320,7 @@ Działają też standardowe opcje Qt (-platform, -geometry, -style ...); zob. gr
     </message>
     <message>
         <source>Grudgebox License Agreement</source>
-        <translation>Umowa licencyjna programu Grudgebox</translation>
+        <translation>Umowa licencyjna Grudgebox</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
