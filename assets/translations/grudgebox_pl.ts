@@ -62,7 +62,7 @@ Działają też standardowe opcje Qt (-platform, -geometry, -style ...); zob. gr
     </message>
     <message>
         <source>Grudgebox Jr. is shareware.  You may try it for free and share it with your friends.  If it earns its place on your desktop, please support it with a contribution (see the contribution form).</source>
-        <translation>Grudgebox Jr. to shareware.  Możesz go wypróbować za darmo i dzielić się nim z przyjaciółmi.  Jeśli zasłuży na miejsce na twoim pulpicie, wesprzyj go wpłatą (zob. formularz wpłaty).</translation>
+        <translation>Grudgebox Jr. to shareware.  Możesz go wypróbować za darmo i dzielić się nim z przyjaciółmi.  Jeśli zasłuży na miejsce na twoim pulpicie, wesprzyj go, proszę, wpłatą (zob. formularz wpłaty).</translation>
     </message>
     <message>
         <source>Feel free to also send me email and let me know what you think.  I&apos;ll add you to the GBX Users List for future announcements of new versions of Grudgebox.  Send mail to: %1</source>
@@ -116,7 +116,7 @@ Działają też standardowe opcje Qt (-platform, -geometry, -style ...); zob. gr
     <name>frmConfig</name>
     <message>
         <source>Grudgebox Jr. Configuration</source>
-        <translation>Ustawienia programu Grudgebox Jr.</translation>
+        <translation>Ustawienia Grudgebox Jr.</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -137,7 +137,7 @@ Działają też standardowe opcje Qt (-platform, -geometry, -style ...); zob. gr
     <message>
         <source>Your Name:</source>
         <extracomment>The captions of the printed form&apos;s boxes, each with a colon, as on a paper form</extracomment>
-        <translation>Imię i nazwisko:</translation>
+        <translation>Nadawca:</translation>
     </message>
     <message>
         <source>Address:</source>
@@ -320,7 +320,7 @@ Działają też standardowe opcje Qt (-platform, -geometry, -style ...); zob. gr
     </message>
     <message>
         <source>Grudgebox License Agreement</source>
-        <translation>Umowa licencyjna programu Grudgebox</translation>
+        <translation>Umowa licencyjna Grudgebox</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

@@ -58,16 +58,16 @@ Qt&apos;s standard options (-platform, -geometry, -style ...) work as well; see 
     </message>
     <message>
         <source>If you&apos;re like me, you can get very frustrated at your computer.  Grudgebox is for those frustrating times when you want revenge.  At least it will help you to feel better.  Many thanks to &apos;Grim Gopher&apos; Lester, who&apos;s ranting at his PC gave me inspiration.</source>
-        <translation>Если вы похожи на меня, компьютер и вас порой доводит до белого каления.  Grudgebox — для тех минут, когда хочется отомстить.  По крайней мере, станет легче.  Большое спасибо &apos;Grim Gopher&apos; Lester: это он ругал свой ПК и тем самым вдохновил меня.</translation>
+        <translation>Если вы похожи на меня, компьютер и вас порой доводит до белого каления.  Grudgebox — для тех минут, когда хочется отомстить.  По крайней мере, станет легче.  Большое спасибо &apos;Grim Gopher&apos; Lester: его ругань на свой ПК меня и вдохновила.</translation>
     </message>
     <message>
         <source>Grudgebox Jr. is shareware.  You may try it for free and share it with your friends.  If it earns its place on your desktop, please support it with a contribution (see the contribution form).</source>
-        <translation>Grudgebox Jr. — условно-бесплатная программа (shareware).  Её можно бесплатно попробовать и дать друзьям.  Если она заслужит место на вашем рабочем столе, поддержите её взносом (см. бланк взноса).</translation>
+        <translation>Grudgebox Jr. — условно-бесплатная программа (shareware).  Её можно бесплатно попробовать и дать друзьям.  Если она заслужит место на вашем рабочем столе, поддержите её, пожалуйста, взносом (см. бланк взноса).</translation>
     </message>
     <message>
         <source>Feel free to also send me email and let me know what you think.  I&apos;ll add you to the GBX Users List for future announcements of new versions of Grudgebox.  Send mail to: %1</source>
         <extracomment>%1 is the e-mail address</extracomment>
-        <translation>Можете также написать мне письмо и рассказать, что вы думаете.  Я добавлю вас в список пользователей GBX, и вы узнаете о новых версиях Grudgebox.  Пишите на адрес: %1</translation>
+        <translation>Можете также написать мне и рассказать, что вы думаете.  Я добавлю вас в список пользователей GBX, и вы узнаете о новых версиях Grudgebox.  Пишите на адрес: %1</translation>
     </message>
     <message>
         <source>View &amp;Contribution Form</source>
@@ -320,7 +320,7 @@ Qt&apos;s standard options (-platform, -geometry, -style ...) work as well; see 
     </message>
     <message>
         <source>Grudgebox License Agreement</source>
-        <translation>Лицензионное соглашение Grudgebox</translation>
+        <translation>Лицензия Grudgebox</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
