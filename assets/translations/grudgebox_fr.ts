@@ -195,7 +195,7 @@ Les options standard de Qt (-platform, -geometry, -style ...) fonctionnent aussi
     </message>
     <message>
         <source>The contribution form was not printed: there is no default printer.  Choose one in your printer settings, then press Print again.</source>
-        <translation>Le formulaire de don n&apos;a pas été imprimé&#xa0;: il n&apos;y a pas d&apos;imprimante par défaut. Choisissez-en une dans les paramètres d&apos;impression, puis cliquez à nouveau sur Imprimer.</translation>
+        <translation>Le formulaire de don n&apos;a pas été imprimé&#xa0;: il n&apos;y a pas d&apos;imprimante par défaut. Choisissez-en une dans les paramètres des imprimantes, puis cliquez à nouveau sur Imprimer.</translation>
     </message>
     <message>
         <source>Printing the contribution form failed.  Please check your printer, then press Print again.</source>
