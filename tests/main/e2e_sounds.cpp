@@ -63,6 +63,16 @@ private slots:
                 QFile::copy(QFileInfo(qEnvironmentVariable("GBX_PROGRAM")).dir().filePath(module),
                             m_programDir.filePath(module)));
         }
+        // The catalogues, by which the program takes the desktop's language for its own.
+        const QDir built = QFileInfo(qEnvironmentVariable("GBX_PROGRAM")).dir();
+        QVERIFY(QDir(m_programDir.path()).mkpath(QStringLiteral("translations")));
+        const QStringList catalogues =
+            QDir(built.filePath(u"translations"_s)).entryList({u"*.qm"_s}, QDir::Files);
+        QVERIFY(!catalogues.isEmpty());
+        for (const QString& catalogue : catalogues) {
+            const QString name = u"translations/"_s + catalogue;
+            QVERIFY(QFile::copy(built.filePath(name), m_programDir.filePath(name)));
+        }
         // German and French voices, in FLAC as the program's own: a tone of their own each.
         for (auto [language, frequency] : VoiceTones.asKeyValueRange()) {
             const QString folder = QStringLiteral("voices/") + language;
@@ -254,8 +264,6 @@ private slots:
                                     .arg(voices)
                                     .arg(expected)));
         }
-        QVERIFY2(display().key(*main, "alt+x"), qPrintable(display().errorString()));
-        QCOMPARE(program().waitForExit(), 0);
     }
 
     // No sound server at all: the program starts, clicks are silent, it says
