@@ -23,7 +23,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <thread>
@@ -44,11 +46,12 @@ struct Language {
     std::string name;
     std::string suffix;  // of the figures' names
     std::vector<std::string> environment;
+    std::string voices;  // the folder of its spoken sounds, below the program's
 };
 
 const std::vector<Language> Languages{
-    {"English", "", {"LANG=C.UTF-8"}},
-    {"German", ", German", {"LANGUAGE=de", "LANG=de_DE.UTF-8"}},
+    {"English", "", {"LANG=C.UTF-8"}, ""},
+    {"German", ", German", {"LANGUAGE=de", "LANG=de_DE.UTF-8"}, "voices/de"},
 };
 
 struct StartUp {
@@ -106,18 +109,43 @@ std::vector<double> measureIdle(Display& display, const std::vector<std::string>
     return shares;
 }
 
-// What the program's sounds take once decoded at the player's format, exactly, in MiB.
-double decodedSounds(const fs::path& directory)
+// The length of a FLAC file, from its stream information (the first metadata block, which the
+// format puts right after the "fLaC" mark): 20 bits of sample rate, then 3 of channels, 5 of
+// sample size and 36 of samples per channel.
+std::optional<double> flacSeconds(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::array<unsigned char, 8 + 18> head{};
+    if (!file.read(reinterpret_cast<char*>(head.data()), head.size()) ||
+        std::memcmp(head.data(), "fLaC", 4) != 0 || (head[4] & 0x7f) != 0)
+        return std::nullopt;
+    const unsigned char* info = head.data() + 8 + 10;  // past the block and frame sizes
+    const uint32_t rate = (uint32_t(info[0]) << 12) | (uint32_t(info[1]) << 4) | (info[2] >> 4);
+    const uint64_t samples = (uint64_t(info[3] & 0x0f) << 32) | (uint64_t(info[4]) << 24) |
+                             (uint64_t(info[5]) << 16) | (uint64_t(info[6]) << 8) | info[7];
+    if (rate == 0)
+        return std::nullopt;
+    return static_cast<double>(samples) / rate;
+}
+
+// What the program's sounds take once decoded at the player's format, exactly, in MiB: the set
+// beside the program, with a language's own voices (in `voices`, WAV or FLAC) in their place.
+double decodedSounds(const fs::path& directory, const std::string& voices)
 {
     double bytes = 0;
     for (const auto& entry : fs::directory_iterator(directory)) {
         const std::string name = entry.path().filename().string();
         if (!name.starts_with("gbx") || !name.ends_with(".010"))
             continue;
-        const auto wav = readWav(entry.path());
-        if (!wav)
-            fail(name + " is no WAV file");
-        bytes += wav->seconds() * DecodedBytesPerSecond;
+        fs::path sound = entry.path();
+        if (!voices.empty() && fs::exists(directory / voices / name))
+            sound = directory / voices / name;
+        std::optional<double> seconds = flacSeconds(sound);
+        if (const auto wav = seconds ? std::nullopt : readWav(sound))
+            seconds = wav->seconds();
+        if (!seconds)
+            fail(sound.string() + " is neither a WAV nor a FLAC file");
+        bytes += *seconds * DecodedBytesPerSecond;
     }
     if (bytes == 0)
         fail("no sounds in " + directory.string());
@@ -140,7 +168,9 @@ int main(int argc, char* argv[])
     const std::string bare = argv[1];
     const std::string same = argv[2];
     const std::string program = argv[3];
-    const double decoded = decodedSounds(argv[4]);
+    std::map<std::string, double> decoded;  // by language
+    for (const Language& language : Languages)
+        decoded[language.name] = decodedSounds(argv[4], language.voices);
     const int rounds = std::max(1, std::atoi(argv[5]));
     const auto idleSpell = std::chrono::seconds(std::max(1, std::atoi(argv[6])));
 
@@ -193,10 +223,10 @@ int main(int argc, char* argv[])
             addIn("ready program/bare paint", p.ready / b.paint);
             addIn("memory same", s.memory);
             addIn("memory program", p.memory);
-            addIn("memory program/(same+sounds)", p.memory / (s.memory + decoded));
+            addIn("memory program/(same+sounds)", p.memory / (s.memory + decoded[language.name]));
             addIn("memory program/same", p.memory / s.memory);
             addIn("memory program/bare", p.memory / b.memory);
-            addIn("memory (program-sounds)/bare", (p.memory - decoded) / b.memory);
+            addIn("memory (program-sounds)/bare", (p.memory - decoded[language.name]) / b.memory);
         }
         add("viewable bare", b.viewable);
         add("paint bare", b.paint);
@@ -211,7 +241,6 @@ int main(int argc, char* argv[])
     print("mapped and viewable, bare window", medianFor("viewable bare"), "ms");
     print("first paint, bare window", medianFor("paint bare"), "ms");
     print("peak memory, bare window", medianFor("memory bare"), "MiB");
-    print("decoded sounds at their exact size", decoded, "MiB");
     for (const Language& language : Languages) {
         const std::string in = language.suffix;
         const auto figure = [&](const std::string& key) { return medianFor(key + in); };
@@ -236,6 +265,7 @@ int main(int argc, char* argv[])
               figure("ready program/same paint"), "x",
               atMost(figure("ready program/same paint"), 1.25));
         print("ready, grudgebox / bare first paint" + in, figure("ready program/bare paint"), "x");
+        print("decoded sounds at their exact size" + in, decoded[language.name], "MiB");
         print("peak memory, same-widgets window" + in, figure("memory same"), "MiB");
         print("peak memory, grudgebox" + in, figure("memory program"), "MiB");
         print("peak memory, grudgebox / (same-widgets + sounds)" + in,
