@@ -290,7 +290,10 @@ void frmGBXMain::preloadSounds()
                 preload(name);
         }
     }
-    std::ranges::for_each(WorrySounds, preload);
+    // A worry sound comes at the timer's tick, where decoding it first is not heard; ahead of
+    // time only while they are on, since a language's spoken ones cost the most to decode.
+    if (GBXMast::AppState.WorrySounds == core::True)
+        std::ranges::for_each(WorrySounds, preload);
 }
 
 void frmGBXMain::SoundPause()
