@@ -47,32 +47,32 @@ De standaardopties van Qt (-platform, -geometry, -style ...) werken ook; zie gru
     <message>
         <source>Usage: %1</source>
         <extracomment>The first line of --help; %1 is the program&apos;s command, grudgebox</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: %1</translation>
     </message>
     <message>
         <source>[options]</source>
-        <translation type="unfinished"></translation>
+        <translation>[opties]</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties:</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende optie &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>%1 lists the options, parted by commas</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende opties: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbrekende waarde na &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onverwachte waarde na &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>

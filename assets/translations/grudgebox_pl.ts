@@ -47,32 +47,32 @@ Działają też standardowe opcje Qt (-platform, -geometry, -style ...); zob. gr
     <message>
         <source>Usage: %1</source>
         <extracomment>The first line of --help; %1 is the program&apos;s command, grudgebox</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sposób użycia: %1</translation>
     </message>
     <message>
         <source>[options]</source>
-        <translation type="unfinished"></translation>
+        <translation>[opcje]</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje:</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznana opcja &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>%1 lists the options, parted by commas</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nieznane opcje: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wartości po &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieoczekiwana wartość po &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -47,32 +47,32 @@ Qt&apos;s standard options (-platform, -geometry, -style ...) work as well; see 
     <message>
         <source>Usage: %1</source>
         <extracomment>The first line of --help; %1 is the program&apos;s command, grudgebox</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Использование: %1</translation>
     </message>
     <message>
         <source>[options]</source>
-        <translation type="unfinished"></translation>
+        <translation>[параметры]</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры:</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный параметр «%1».</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>%1 lists the options, parted by commas</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестные параметры: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет значения после «%1».</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неожиданное значение после «%1».</translation>
     </message>
 </context>
 <context>
