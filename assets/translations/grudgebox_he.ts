@@ -95,7 +95,7 @@ Qt&apos;s standard options (-platform, -geometry, -style ...) work as well; see 
     </message>
     <message>
         <source>Grudgebox Jr. is shareware.  You may try it for free and share it with your friends.  If it earns its place on your desktop, please support it with a contribution (see the contribution form).</source>
-        <translation>Grudgebox Jr. היא תוכנת שיתוף.  מותר לנסות אותה בחינם ולשתף אותה עם חברים.  אם היא הרוויחה את מקומה על שולחן העבודה שלכם, אנא תמכו בה בתרומה (ראו את טופס התרומה).</translation>
+        <translation>התוכנה Grudgebox Jr. היא תוכנת שיתוף.  מותר לנסות אותה בחינם ולשתף אותה עם חברים.  אם היא הרוויחה את מקומה על שולחן העבודה שלכם, אנא תמכו בה בתרומה (ראו את טופס התרומה).</translation>
     </message>
     <message>
         <source>Feel free to also send me email and let me know what you think.  I&apos;ll add you to the GBX Users List for future announcements of new versions of Grudgebox.  Send mail to: %1</source>
@@ -165,7 +165,7 @@ Qt&apos;s standard options (-platform, -geometry, -style ...) work as well; see 
     <name>frmContrib</name>
     <message>
         <source>Grudgebox - Contribution Form</source>
-        <translation>Grudgebox - טופס תרומה</translation>
+        <translation>טופס תרומה ל־Grudgebox</translation>
     </message>
     <message>
         <source>Your Name:</source>
@@ -200,7 +200,7 @@ Qt&apos;s standard options (-platform, -geometry, -style ...) work as well; see 
     <message>
         <source>Contribution Amount (US$):</source>
         <extracomment>The amount stays in US dollars: the contribution is sent to the United States</extracomment>
-        <translation>סכום התרומה (US$):</translation>
+        <translation>סכום התרומה (בדולר ארה״ב):</translation>
     </message>
     <message>
         <source>Send your contribution to:</source>
