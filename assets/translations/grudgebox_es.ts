@@ -200,7 +200,7 @@ También funcionan las opciones estándar de Qt (-platform, -geometry, -style ..
     <message>
         <source>Contribution Amount (US$):</source>
         <extracomment>The amount stays in US dollars: the contribution is sent to the United States</extracomment>
-        <translation>Importe de la donación (US$):</translation>
+        <translation>Donación (US$):</translation>
     </message>
     <message>
         <source>Send your contribution to:</source>
@@ -208,7 +208,7 @@ También funcionan las opciones estándar de Qt (-platform, -geometry, -style ..
     </message>
     <message>
         <source>(Please make checks payable to Orrin B. Halloway)</source>
-        <translation>(Extienda los cheques a nombre de Orrin B. Halloway)</translation>
+        <translation>(Cheques a nombre de Orrin B. Halloway)</translation>
     </message>
     <message>
         <source>First line of the address</source>

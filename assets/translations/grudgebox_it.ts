@@ -200,7 +200,7 @@ Funzionano anche le opzioni standard di Qt (-platform, -geometry, -style ...); v
     <message>
         <source>Contribution Amount (US$):</source>
         <extracomment>The amount stays in US dollars: the contribution is sent to the United States</extracomment>
-        <translation>Importo del contributo (US$):</translation>
+        <translation>Contributo (US$):</translation>
     </message>
     <message>
         <source>Send your contribution to:</source>

@@ -95,7 +95,7 @@ De standaardopties van Qt (-platform, -geometry, -style ...) werken ook; zie gru
     </message>
     <message>
         <source>Grudgebox Jr. is shareware.  You may try it for free and share it with your friends.  If it earns its place on your desktop, please support it with a contribution (see the contribution form).</source>
-        <translation>Grudgebox Jr. is shareware.  U mag het gratis uitproberen en met uw vrienden delen.  Verdient het een plekje op uw bureaublad, steun het dan met een bijdrage (zie het bijdrageformulier).</translation>
+        <translation>Grudgebox Jr. is shareware.  U mag het gratis uitproberen en met uw vrienden delen.  Verdient het een plekje op uw bureaublad, steun het dan alstublieft met een bijdrage (zie het bijdrageformulier).</translation>
     </message>
     <message>
         <source>Feel free to also send me email and let me know what you think.  I&apos;ll add you to the GBX Users List for future announcements of new versions of Grudgebox.  Send mail to: %1</source>

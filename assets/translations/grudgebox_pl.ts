@@ -95,7 +95,7 @@ Działają też standardowe opcje Qt (-platform, -geometry, -style ...); zob. gr
     </message>
     <message>
         <source>Grudgebox Jr. is shareware.  You may try it for free and share it with your friends.  If it earns its place on your desktop, please support it with a contribution (see the contribution form).</source>
-        <translation>Grudgebox Jr. to shareware.  Możesz go wypróbować za darmo i dzielić się nim z przyjaciółmi.  Jeśli zasłuży na miejsce na twoim pulpicie, wesprzyj go wpłatą (zob. formularz wpłaty).</translation>
+        <translation>Grudgebox Jr. to shareware.  Możesz go wypróbować za darmo i dzielić się nim z przyjaciółmi.  Jeśli zasłuży na miejsce na twoim pulpicie, wesprzyj go, proszę, wpłatą (zob. formularz wpłaty).</translation>
     </message>
     <message>
         <source>Feel free to also send me email and let me know what you think.  I&apos;ll add you to the GBX Users List for future announcements of new versions of Grudgebox.  Send mail to: %1</source>

@@ -100,7 +100,7 @@ As opções padrão do Qt (-platform, -geometry, -style ...) também funcionam; 
     <message>
         <source>Feel free to also send me email and let me know what you think.  I&apos;ll add you to the GBX Users List for future announcements of new versions of Grudgebox.  Send mail to: %1</source>
         <extracomment>%1 is the e-mail address</extracomment>
-        <translation>Fique à vontade para me mandar um e-mail também e dizer o que achou. Vou incluir você na lista de usuários do GBX para avisar sobre as novas versões do Grudgebox. Escreva para: %1</translation>
+        <translation>Mande também um e-mail contando o que achou. Vou pôr você na lista de usuários do GBX para avisar das novas versões do Grudgebox. Escreva para: %1</translation>
     </message>
     <message>
         <source>View &amp;Contribution Form</source>
@@ -208,7 +208,7 @@ As opções padrão do Qt (-platform, -geometry, -style ...) também funcionam; 
     </message>
     <message>
         <source>(Please make checks payable to Orrin B. Halloway)</source>
-        <translation>(Cheques nominais a Orrin B. Halloway, por favor)</translation>
+        <translation>(Cheques nominais a Orrin B. Halloway)</translation>
     </message>
     <message>
         <source>First line of the address</source>

@@ -95,7 +95,7 @@ Qt&apos;s standard options (-platform, -geometry, -style ...) work as well; see 
     </message>
     <message>
         <source>Grudgebox Jr. is shareware.  You may try it for free and share it with your friends.  If it earns its place on your desktop, please support it with a contribution (see the contribution form).</source>
-        <translation>Grudgebox Jr. — условно-бесплатная программа (shareware).  Её можно бесплатно попробовать и дать друзьям.  Если она заслужит место на вашем рабочем столе, поддержите её взносом (см. бланк взноса).</translation>
+        <translation>Grudgebox Jr. — условно-бесплатная программа (shareware).  Её можно бесплатно попробовать и дать друзьям.  Если она заслужит место на вашем рабочем столе, поддержите её, пожалуйста, взносом (см. бланк взноса).</translation>
     </message>
     <message>
         <source>Feel free to also send me email and let me know what you think.  I&apos;ll add you to the GBX Users List for future announcements of new versions of Grudgebox.  Send mail to: %1</source>
