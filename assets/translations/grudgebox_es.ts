@@ -91,7 +91,7 @@ También funcionan las opciones estándar de Qt (-platform, -geometry, -style ..
     </message>
     <message>
         <source>If you&apos;re like me, you can get very frustrated at your computer.  Grudgebox is for those frustrating times when you want revenge.  At least it will help you to feel better.  Many thanks to &apos;Grim Gopher&apos; Lester, who&apos;s ranting at his PC gave me inspiration.</source>
-        <translation>Si es usted como yo, su ordenador le sacará de quicio más de una vez. Grudgebox es para esos momentos de frustración en los que quiere vengarse. Al menos le ayudará a sentirse mejor. Muchas gracias a &apos;Grim Gopher&apos; Lester, cuyas diatribas contra su PC me sirvieron de inspiración.</translation>
+        <translation>Si es usted como yo, su ordenador le sacará de quicio más de una vez. Grudgebox es para esos momentos de frustración en los que quiere vengarse. Al menos le ayudará a sentirse mejor. Muchas gracias a &apos;Grim Gopher&apos; Lester, cuyas diatribas contra el PC me sirvieron de inspiración.</translation>
     </message>
     <message>
         <source>Grudgebox Jr. is shareware.  You may try it for free and share it with your friends.  If it earns its place on your desktop, please support it with a contribution (see the contribution form).</source>

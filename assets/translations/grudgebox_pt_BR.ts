@@ -91,7 +91,7 @@ As opções padrão do Qt (-platform, -geometry, -style ...) também funcionam; 
     </message>
     <message>
         <source>If you&apos;re like me, you can get very frustrated at your computer.  Grudgebox is for those frustrating times when you want revenge.  At least it will help you to feel better.  Many thanks to &apos;Grim Gopher&apos; Lester, who&apos;s ranting at his PC gave me inspiration.</source>
-        <translation>Se você é como eu, às vezes fica muito frustrado com o seu computador. O Grudgebox é para aqueles momentos de frustração em que você quer se vingar. Pelo menos ele vai ajudar você a se sentir melhor. Muito obrigado a &apos;Grim Gopher&apos; Lester, cujos desabafos contra o PC dele me deram a inspiração.</translation>
+        <translation>Se você é como eu, às vezes se frustra muito com o computador. O Grudgebox é para aqueles momentos frustrantes em que você quer se vingar. Pelo menos ele vai ajudar você a se sentir melhor. Muito obrigado a &apos;Grim Gopher&apos; Lester, cujos desabafos contra o próprio PC me inspiraram.</translation>
     </message>
     <message>
         <source>Grudgebox Jr. is shareware.  You may try it for free and share it with your friends.  If it earns its place on your desktop, please support it with a contribution (see the contribution form).</source>
