@@ -47,7 +47,7 @@ Funzionano anche le opzioni standard di Qt (-platform, -geometry, -style ...); v
     <message>
         <source>Usage: %1</source>
         <extracomment>The first line of --help; %1 is the program&apos;s command, grudgebox</extracomment>
-        <translation>Uso: %1</translation>
+        <translation>Utilizzo: %1</translation>
     </message>
     <message>
         <source>[options]</source>
