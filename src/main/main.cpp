@@ -67,10 +67,10 @@ void describeOptions(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(QStringLiteral(
         "A toy for letting off steam at one's computer: ten buttons, each playing an act of "
-        "revenge.\nThe settings are kept in GBX.stg in the current folder, or with --config-home "
-        "in $XDG_CONFIG_HOME/grudgebox/ (~/.config/grudgebox/ when unset), as the desktop's "
-        "menu starts it. A second start with the same settings file brings the running "
-        "window forward.\nQt's standard options (-platform, -geometry, -style ...) work as well; "
+        "revenge.\nSettings: GBX.stg in the current folder; with --config-home, as the desktop's "
+        "menu\nstarts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ when unset).\n"
+        "A second start with the same settings file brings the running window forward.\n"
+        "Qt's standard options (-platform, -geometry, -style ...) work as well; "
         "see grudgebox(6)."));
     // Qt's options are written with one dash: "-platform" is one option, not eight letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

@@ -6,9 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -17,6 +16,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -38,6 +38,8 @@ namespace {
 // busy machine.
 constexpr int AnswerLimitMs = 10000;
 constexpr int RetryMs = 20;
+// The running program reads a hand-over at once: the later start sends it as it connects.
+constexpr int ReadLimitMs = 1000;
 constexpr qint64 MaxMessageBytes = 4096;
 constexpr QByteArrayView Done = "done\n";
 constexpr qsizetype SocketPathRoom = sizeof(sockaddr_un::sun_path) - 1;
@@ -93,24 +95,40 @@ QByteArray readLine(int fd, const QDeadlineTimer& deadline)
     return line;
 }
 
-// Plain POSIX rather than QLocalSocket: a later start ends before it makes the application
-// object that Qt's sockets need.
-bool handOverOnce(const QString& path, QByteArrayView message, const QDeadlineTimer& deadline)
+// The socket's address; false when the path does not fit.
+bool socketAddress(const QString& path, sockaddr_un& address)
 {
     const QByteArray encoded = QFile::encodeName(path);
-    sockaddr_un address{};
+    address = {};
     address.sun_family = AF_UNIX;
     if (encoded.size() > SocketPathRoom)
         return false;
     std::ranges::copy(encoded, std::begin(address.sun_path));
+    return true;
+}
+
+// The socket API takes every address family through the one generic type.
+const sockaddr* generic(const sockaddr_un& address)
+{
+    return reinterpret_cast<const sockaddr*>(&address);  // NOLINT(*-reinterpret-cast)
+}
+
+// The one line a later start sends: its startup id and activation token.
+QByteArray handOverMessage(const LaunchTokens& tokens)
+{
+    return tokens.startupId + '\t' + tokens.activationToken + '\n';
+}
+
+bool handOverOnce(const QString& path, const QByteArray& message, const QDeadlineTimer& deadline)
+{
+    sockaddr_un address{};
+    if (!socketAddress(path, address))
+        return false;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
-    // The socket API takes every address family through the one generic type.
-    const auto* generic =
-        reinterpret_cast<const sockaddr*>(&address);  // NOLINT(*-reinterpret-cast)
-    const bool done = ::connect(fd, generic, sizeof address) == 0 && writeAll(fd, message) &&
-                      readLine(fd, deadline) == Done;
+    const bool done = ::connect(fd, generic(address), sizeof address) == 0 &&
+                      writeAll(fd, message) && readLine(fd, deadline) == Done;
     ::close(fd);
     return done;
 }
@@ -118,8 +136,8 @@ bool handOverOnce(const QString& path, QByteArrayView message, const QDeadlineTi
 QByteArray environmentToken(const char* name)
 {
     QByteArray token = qgetenv(name);
-    // One line each on the socket.
-    token.replace('\n', ' ');
+    // Both go on one line, with a tab between them.
+    token.replace('\n', ' ').replace('\t', ' ');
     return token;
 }
 
@@ -218,6 +236,10 @@ SingleInstance::SingleInstance(const QString& canonicalPath, QObject* parent)
 
 SingleInstance::~SingleInstance()
 {
+    if (m_listener >= 0) {
+        ::unlink(QFile::encodeName(m_name).constData());
+        ::close(m_listener);
+    }
     // The lock file stays: removing it could let two later starts lock two different files.
     if (m_lock >= 0)
         ::close(m_lock);
@@ -246,7 +268,7 @@ SingleInstance::Claim SingleInstance::claim(const LaunchTokens& tokens)
                      qPrintable(m_error));
         return Claim::Taken;
     }
-    const QByteArray message = tokens.startupId + '\n' + tokens.activationToken + '\n';
+    const QByteArray message = handOverMessage(tokens);
     const QDeadlineTimer deadline(AnswerLimitMs);
     // The running program may not listen yet, or be ending: then the lock soon is free.
     while (!handOverOnce(m_name, message, deadline)) {
@@ -261,47 +283,50 @@ SingleInstance::Claim SingleInstance::claim(const LaunchTokens& tokens)
 
 void SingleInstance::listen(QWidget& window)
 {
-    if (m_server || m_lock < 0)
+    if (m_listener >= 0 || m_lock < 0)
         return;
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    sockaddr_un address{};
+    const QByteArray path = QFile::encodeName(m_name);
+    if (!socketAddress(m_name, address))
+        return;
     // Holding the lock, this program is the only one that may listen here: a socket left
     // behind by a copy that was killed is stale.
-    QLocalServer::removeServer(m_name);
-    if (!m_server->listen(m_name)) {
+    ::unlink(path.constData());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0 || ::bind(fd, generic(address), sizeof address) != 0 ||
+        ::chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, SOMAXCONN) != 0) {
         std::fprintf(stderr, "%s: a later start cannot reach this one (%s): %s\n",
-                     qPrintable(QCoreApplication::applicationName()), qPrintable(m_name),
-                     qPrintable(m_server->errorString()));
+                     qPrintable(QCoreApplication::applicationName()), path.constData(),
+                     qPrintable(qt_error_string(errno)));
+        if (fd >= 0)
+            ::close(fd);
         return;
     }
-    connect(m_server, &QLocalServer::newConnection, this, [this, main = QPointer(&window)] {
-        while (QLocalSocket* socket = m_server->nextPendingConnection())
-            answer(*socket, main);
+    m_listener = fd;
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, main = QPointer(&window)] {
+        while (true) {
+            const int connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (connection < 0)
+                break;
+            answer(connection, main);
+            ::close(connection);
+        }
     });
 }
 
-void SingleInstance::answer(QLocalSocket& socket, const QPointer<QWidget>& main)
+void SingleInstance::answer(int connection, const QPointer<QWidget>& main)
 {
-    connect(&socket, &QLocalSocket::disconnected, &socket, &QObject::deleteLater);
-    connect(&socket, &QLocalSocket::readyRead, this, [&socket, main] {
-        if (socket.bytesAvailable() > MaxMessageBytes) {
-            socket.abort();
-            return;
-        }
-        const QByteArray message = socket.peek(MaxMessageBytes);
-        if (message.count('\n') < 2)
-            return;
-        const QList<QByteArray> lines = socket.readAll().split('\n');
-        QWidget* window = shownWindow(main);
-        if (!window) {
-            // Ending: the later start takes over once this one lets go of the file.
-            socket.abort();
-            return;
-        }
-        activateWindow(*window, {lines[0], lines[1]});
-        socket.write(Done.data(), Done.size());
-        socket.disconnectFromServer();
-    });
+    const QByteArray line = readLine(connection, QDeadlineTimer(ReadLimitMs));
+    if (!line.endsWith('\n'))
+        return;
+    QWidget* window = shownWindow(main);
+    // Without a window the program is ending: the later start runs once it lets go of the file.
+    if (!window)
+        return;
+    const QList<QByteArray> tokens = line.chopped(1).split('\t');
+    activateWindow(*window, {tokens.value(0), tokens.value(1)});
+    writeAll(connection, Done);
 }
 
 void activateWindow(QWidget& window, const LaunchTokens& tokens)

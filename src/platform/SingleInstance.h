@@ -5,8 +5,6 @@
 #include <QPointer>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
 class QWidget;
 
 namespace platform {
@@ -50,11 +48,11 @@ public:
 
 private:
     bool tryLock();
-    void answer(QLocalSocket& socket, const QPointer<QWidget>& main);
+    void answer(int connection, const QPointer<QWidget>& main);
 
     QString m_name;  // the socket's path; the lock file's is this with ".lock"
     int m_lock = -1;
-    QLocalServer* m_server = nullptr;
+    int m_listener = -1;
     QString m_error;
 };
 
