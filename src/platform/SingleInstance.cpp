@@ -53,7 +53,7 @@ QString socketPath(const QString& canonicalPath)
     const QString name =
         QStringLiteral("grudgebox-%1-%2").arg(::getuid()).arg(QLatin1StringView(hash.left(32)));
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString path = QDir(runtime).filePath(name);
+    QString path = QDir(runtime).filePath(name);
     if (QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir() &&
         QFile::encodeName(path).size() <= SocketPathRoom)
         return path;
@@ -133,6 +133,14 @@ bool handOverOnce(const QString& path, const QByteArray& message, const QDeadlin
     return done;
 }
 
+// One line on standard error, for whoever started the program.
+void say(const QString& problem)
+{
+    const QString line =
+        QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), problem);
+    std::fputs(qPrintable(line), stderr);
+}
+
 QByteArray environmentToken(const char* name)
 {
     QByteArray token = qgetenv(name);
@@ -175,7 +183,8 @@ uint32_t launchTime(const QByteArray& startupId)
 void endStartupFeedback(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window,
                         const QByteArray& startupId)
 {
-    const QByteArray message = "remove: ID=" + startupId;
+    // The message goes with its closing zero byte.
+    const QByteArray message = "remove: ID=" + startupId + '\0';
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 8;
@@ -183,11 +192,11 @@ void endStartupFeedback(xcb_connection_t* connection, xcb_window_t root, xcb_win
     event.type = internAtom(connection, "_NET_STARTUP_INFO_BEGIN");
     const xcb_atom_t more = internAtom(connection, "_NET_STARTUP_INFO");
     constexpr qsizetype Piece = sizeof event.data.data8;
-    // The message goes with its closing zero byte.
-    for (qsizetype sent = 0; sent <= message.size(); sent += Piece) {
-        std::memset(event.data.data8, 0, Piece);
-        const qsizetype size = std::min(Piece, message.size() + 1 - sent);
-        std::memcpy(event.data.data8, message.constData() + sent, size_t(size));
+    for (qsizetype sent = 0; sent < message.size(); sent += Piece) {
+        std::ranges::fill(event.data.data8, 0);
+        std::ranges::copy(
+            QByteArrayView(message).sliced(sent, std::min(Piece, message.size() - sent)),
+            std::begin(event.data.data8));
         xcb_send_event(connection, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE,
                        reinterpret_cast<const char*>(&event));  // NOLINT(*-reinterpret-cast)
         event.type = more;
@@ -248,8 +257,9 @@ SingleInstance::~SingleInstance()
 bool SingleInstance::tryLock()
 {
     if (m_lock < 0) {
-        m_lock = ::open(QFile::encodeName(m_name + QStringLiteral(".lock")).constData(),
-                        O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);  // NOLINT(*-vararg)
+        const QByteArray path = QFile::encodeName(m_name + QStringLiteral(".lock"));
+        const int flags = O_RDWR | O_CREAT | O_CLOEXEC;
+        m_lock = ::open(path.constData(), flags, S_IRUSR | S_IWUSR);  // NOLINT(*-pro-type-vararg)
         if (m_lock < 0) {
             m_error = qt_error_string(errno);
             return false;
@@ -263,9 +273,7 @@ SingleInstance::Claim SingleInstance::claim(const LaunchTokens& tokens)
     if (tryLock())
         return Claim::Taken;
     if (m_lock < 0) {
-        std::fprintf(stderr, "%s: cannot tell whether it runs already (%s): %s\n",
-                     qPrintable(QCoreApplication::applicationName()), qPrintable(m_name),
-                     qPrintable(m_error));
+        say(QStringLiteral("cannot tell whether it runs already (%1): %2").arg(m_name, m_error));
         return Claim::Taken;
     }
     const QByteArray message = handOverMessage(tokens);
@@ -295,9 +303,8 @@ void SingleInstance::listen(QWidget& window)
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0 || ::bind(fd, generic(address), sizeof address) != 0 ||
         ::chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, SOMAXCONN) != 0) {
-        std::fprintf(stderr, "%s: a later start cannot reach this one (%s): %s\n",
-                     qPrintable(QCoreApplication::applicationName()), path.constData(),
-                     qPrintable(qt_error_string(errno)));
+        say(QStringLiteral("a later start cannot reach this one (%1): %2")
+                .arg(m_name, qt_error_string(errno)));
         if (fd >= 0)
             ::close(fd);
         return;
