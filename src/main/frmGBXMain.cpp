@@ -249,7 +249,7 @@ QString frmGBXMain::soundFilePath(const QString& name)
     // Only the stored name's separators are converted: a backslash in the
     // program's own directory is part of a folder's name there.
     if (const QString voices = voiceFolder(QLocale()); !voices.isEmpty()) {
-        const QString spoken = GBXMast::AppState.AppDir + u'/' + voices + core::localPath(name);
+        QString spoken = GBXMast::AppState.AppDir + u'/' + voices + core::localPath(name);
         if (core::isNormalFile(spoken))
             return spoken;
     }
