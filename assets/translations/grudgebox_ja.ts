@@ -289,7 +289,7 @@ Qt の標準オプション (-platform、-geometry、-style など) も使えま
     </message>
     <message>
         <source>Plays the tickling sound</source>
-        <translation>くすぐる音を鳴らします</translation>
+        <translation>くすぐったときの笑い声を鳴らします</translation>
     </message>
     <message>
         <source>Flush</source>
@@ -298,7 +298,7 @@ Qt の標準オプション (-platform、-geometry、-style など) も使えま
     </message>
     <message>
         <source>Plays the flushing sound</source>
-        <translation>トイレで流す音を鳴らします</translation>
+        <translation>トイレの水を流す音を鳴らします</translation>
     </message>
     <message>
         <source>Shoot</source>
