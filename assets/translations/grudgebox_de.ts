@@ -30,6 +30,18 @@ Qts Standardoptionen (-platform, -geometry, -style ...) funktionieren ebenfalls;
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
+    <message>
+        <source>Settings: GBX.stg in the current folder; with --config-home, as the desktop&apos;s menu
+starts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ when unset).
+A second start with the same settings file brings the running window forward.</source>
+        <translation>Einstellungen: GBX.stg im aktuellen Ordner; mit --config-home, wie das Menü
+der Arbeitsumgebung es startet, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/, wenn nicht gesetzt).
+Ein zweiter Start mit derselben Einstellungsdatei holt das laufende Fenster nach vorn.</translation>
+    </message>
+    <message>
+        <source>Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in the current folder, taking over one left in the home folder.</source>
+        <translation>Legt GBX.stg in $XDG_CONFIG_HOME/grudgebox/ statt im aktuellen Ordner ab und übernimmt eine im persönlichen Ordner gebliebene.</translation>
+    </message>
 </context>
 <context>
     <name>GBXMast</name>
