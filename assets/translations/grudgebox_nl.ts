@@ -35,7 +35,7 @@ De standaardopties van Qt (-platform, -geometry, -style ...) werken ook; zie gru
 starts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ when unset).
 A second start with the same settings file brings the running window forward.</source>
         <translation>Instellingen: GBX.stg in de huidige map; met --config-home, zoals het menu
-van de desktop het start, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ als die niet is ingesteld).
+van het bureaublad het start, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ als die variabele niet is ingesteld).
 Een tweede start met hetzelfde instellingenbestand haalt het open venster naar voren.</translation>
     </message>
     <message>
