@@ -36,8 +36,8 @@ public:
         pw_properties* properties = pw_properties_new(
             PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Playback", PW_KEY_MEDIA_ROLE,
             "Game", PW_KEY_APP_NAME, client, PW_KEY_NODE_LATENCY, PipeWireLatency, nullptr);
-        m_stream = pw_stream_new_simple(pw_thread_loop_get_loop(m_loop), "native floor",
-                                        properties, &Events, this);
+        m_stream = pw_stream_new_simple(pw_thread_loop_get_loop(m_loop), "native floor", properties,
+                                        &Events, this);
         if (!m_stream)
             die("cannot reach PipeWire");
         uint8_t buffer[512];
@@ -96,7 +96,8 @@ private:
                        uint32_t /*version*/, const spa_dict* properties)
     {
         auto* self = static_cast<PipeWirePlayback*>(data);
-        const char* from = properties ? spa_dict_lookup(properties, PW_KEY_LINK_OUTPUT_NODE) : nullptr;
+        const char* from =
+            properties ? spa_dict_lookup(properties, PW_KEY_LINK_OUTPUT_NODE) : nullptr;
         if (std::strcmp(type, PW_TYPE_INTERFACE_Link) != 0 || !from ||
             uint32_t(std::atoi(from)) != pw_stream_get_node_id(self->m_stream))
             return;
@@ -117,7 +118,8 @@ private:
         if (buffer->requested)
             frames = std::min<uint32_t>(frames, uint32_t(buffer->requested));
         const size_t position = self->m_position;
-        const size_t bytes = std::min<size_t>(frames * stride, self->m_wav.samples.size() - position);
+        const size_t bytes =
+            std::min<size_t>(frames * stride, self->m_wav.samples.size() - position);
         if (out.data && bytes)
             std::memcpy(out.data, self->m_wav.samples.data() + position, bytes);
         self->m_position = position + bytes;

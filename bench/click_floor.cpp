@@ -16,7 +16,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
-    const auto wav = arguments.size() > 1 ? bench::readWav(arguments[1].toStdString()) : std::nullopt;
+    const auto wav =
+        arguments.size() > 1 ? bench::readWav(arguments[1].toStdString()) : std::nullopt;
     if (!wav) {
         std::fprintf(stderr, "usage: click_floor WAV_FILE [--native pulse|pipewire]\n");
         return 2;

@@ -138,7 +138,8 @@ private:
 // arrival; the stream's owner is asked for after it.
 class StreamWatcher {
 public:
-    explicit StreamWatcher(pid_t pid) : m_pid(std::to_string(pid)), m_loop(pa_threaded_mainloop_new())
+    explicit StreamWatcher(pid_t pid)
+        : m_pid(std::to_string(pid)), m_loop(pa_threaded_mainloop_new())
     {
         if (!m_loop || pa_threaded_mainloop_start(m_loop) < 0)
             fail("no PulseAudio loop");
@@ -205,8 +206,8 @@ private:
             }
             return;
         }
-        pa_operation* query = pa_context_get_sink_input_info(context, index, &StreamWatcher::described,
-                                                             new Query{self, at});
+        pa_operation* query = pa_context_get_sink_input_info(
+            context, index, &StreamWatcher::described, new Query{self, at});
         if (query)
             pa_operation_unref(query);
     }
@@ -349,7 +350,7 @@ int main(int argc, char* argv[])
     const Window nativeWindow =
         startWindow(display, clickFloor, work,
                     {punchPath.string(), "--native", serverName, "-qwindowgeometry", "+100+700"});
-    const auto native = makeNativePlayback(serverName, *punch, "sound_bench");
+    auto native = makeNativePlayback(serverName, *punch, "sound_bench");
     // An idle null sink takes up to 2 s to hand its first data to the watcher.
     std::this_thread::sleep_until(watching + 2s);
 
@@ -421,7 +422,7 @@ int main(int argc, char* argv[])
         const auto rawPlay = rawClient();
         const auto nativePlay = nativeClient();
         const bool heard[]{bool(closedClick), bool(openClick), bool(floorClick),
-                           bool(nativeClick), bool(rawPlay), bool(nativePlay)};
+                           bool(nativeClick), bool(rawPlay),   bool(nativePlay)};
         if (std::ranges::count(heard, false)) {
             ++missed;  // a sound did not reach the sink
             for (size_t kind = 0; kind < std::size(heard); ++kind)
@@ -455,7 +456,11 @@ int main(int argc, char* argv[])
     }
     // Every stream has stopped by now (each round began with none playing), or never will.
     waitForStreams(gbx.pid, false, CloseTimeout);
+    // Alone with the program: the floors' ready streams would keep the server awake too.
     watcher.reset();
+    native.reset();
+    endAndPeakMemory(floorWindow.pid);
+    endAndPeakMemory(nativeWindow.pid);
     std::vector<double> leavingUnwatched;
     for (int click = 0; click < std::min(rounds, 5); ++click) {
         std::this_thread::sleep_for(1500ms);
@@ -463,8 +468,9 @@ int main(int argc, char* argv[])
         std::this_thread::sleep_for(100ms);
         const auto clicked = display.click(gbx.x, gbx.y);
         std::this_thread::sleep_until(clicked + soundLength + 2500ms);
-        const auto end = clicked + std::chrono::duration_cast<Clock::duration>(
-                                       std::chrono::duration<double, std::milli>(median(closed))) +
+        const auto end = clicked +
+                         std::chrono::duration_cast<Clock::duration>(
+                             std::chrono::duration<double, std::milli>(median(closed))) +
                          soundLength;
         if (const auto stopped = streams.stoppedAfter(clicked))
             leavingUnwatched.push_back(inMilliseconds(*stopped - end));
@@ -473,16 +479,14 @@ int main(int argc, char* argv[])
     int neverLeft = 0;
     for (size_t sound = 0; sound < programSounds.size(); ++sound) {
         const auto stopped = streams.stoppedAfter(programSounds[sound].onset);
-        const bool beforeNext =
-            sound + 1 == programSounds.size() || (stopped && *stopped < programSounds[sound + 1].onset);
+        const bool beforeNext = sound + 1 == programSounds.size() ||
+                                (stopped && *stopped < programSounds[sound + 1].onset);
         if (stopped && beforeNext)
             leaving.push_back(inMilliseconds(*stopped - programSounds[sound].end));
         else
             ++neverLeft;
     }
     endAndPeakMemory(gbx.pid);
-    endAndPeakMemory(floorWindow.pid);
-    endAndPeakMemory(nativeWindow.pid);
     fs::remove_all(work);
     if (!first || !firstFloor || !firstNative || closed.empty())
         fail("no sound reached the sink");
@@ -545,9 +549,9 @@ int main(int argc, char* argv[])
     print("sound server after a sound / idle", serverRatio, "x", atMost(serverRatio, 1.1));
     if (missed) {
         print("rounds left out (a sound not heard)", missed, "");
-        const char* const kinds[]{"grudgebox, device closed", "grudgebox, device open",
-                                  "the floor",  "the native floor",
-                                  "the raw client alone", "the native client alone"};
+        const char* const kinds[]{
+            "grudgebox, device closed", "grudgebox, device open", "the floor",
+            "the native floor",         "the raw client alone",   "the native client alone"};
         for (size_t kind = 0; kind < std::size(kinds); ++kind) {
             if (unheard[kind])
                 print(std::string("sounds not heard: ") + kinds[kind], unheard[kind], "");

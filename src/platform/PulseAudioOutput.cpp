@@ -121,9 +121,9 @@ struct Voice {
     SoundData sound;  // while ready, no samples: only the format it takes
     bool ready = false;
     Clock::time_point madeAt = Clock::now();  // or when a ready stream was given its sound
-    size_t written = 0;   // bytes
-    bool ending = false;  // all written that will be: draining
-    bool cut = false;     // replaced or stopped
+    size_t written = 0;                       // bytes
+    bool ending = false;                      // all written that will be: draining
+    bool cut = false;                         // replaced or stopped
     pa_operation* drain = nullptr;
     pa_operation* timing = nullptr;  // asked where the server reads, to cut there
 };
@@ -131,10 +131,9 @@ struct Voice {
 class PulseAudioOutput final : public AudioOutput {
 public:
     PulseAudioOutput(const AudioIdentity& identity, AudioEvents& events)
-        : m_events(events), m_loop(pa_threaded_mainloop_new())
+        : m_events(events), m_name(identity.name), m_loop(pa_threaded_mainloop_new())
     {
         pa_proplist_sets(m_identity.get(), PA_PROP_APPLICATION_NAME, identity.name.c_str());
-        m_name = identity.name;
         pa_proplist_sets(m_identity.get(), PA_PROP_APPLICATION_ID, identity.id.c_str());
         pa_proplist_sets(m_identity.get(), PA_PROP_APPLICATION_ICON_NAME,
                          identity.iconName.c_str());
@@ -302,7 +301,8 @@ private:
         voice.ready = false;
         voice.sound = sound;
         voice.madeAt = Clock::now();
-        if (pa_operation* renamed = pa_stream_set_name(voice.stream, title.c_str(), nullptr, nullptr))
+        if (pa_operation* renamed =
+                pa_stream_set_name(voice.stream, title.c_str(), nullptr, nullptr))
             pa_operation_unref(renamed);
         writable(voice.stream, pa_stream_writable_size(voice.stream), &voice);
         if (pa_operation* uncorked = pa_stream_cork(voice.stream, 0, nullptr, nullptr))
@@ -480,7 +480,7 @@ private:
     // Touched under the main loop's lock only.
     pa_context* m_context = nullptr;
     std::optional<Pending> m_pending;
-    std::optional<SoundFormat> m_readyFormat;  // of the stream kept ready
+    std::optional<SoundFormat> m_readyFormat;    // of the stream kept ready
     std::list<std::unique_ptr<Voice>> m_voices;  // the latest last
 };
 

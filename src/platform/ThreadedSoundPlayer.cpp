@@ -154,7 +154,7 @@ private:
 
     // Touched by the engine's thread only.
     std::unordered_map<QString, std::optional<WaveSound>> m_sounds;  // nullopt: undecodable
-    std::optional<SoundFormat> m_readyFormat;  // the preloaded sounds'
+    std::optional<SoundFormat> m_readyFormat;                        // the preloaded sounds'
     QLibrary m_module;
     bool m_moduleTried = false;
     std::unique_ptr<AudioOutput> m_output;

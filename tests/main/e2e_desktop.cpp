@@ -155,19 +155,23 @@ private slots:
         QVERIFY2(main, qPrintable(errorString()));
         const auto dynamite = session().buttonCentre(*main, 0);
         QVERIFY2(dynamite, qPrintable(session().errorString()));
-        QVERIFY2(display().key(*main, "alt+a"), qPrintable(display().errorString()));
-        const auto about = program().waitForWindow(AboutTitle);
-        QVERIFY2(about, qPrintable(program().errorString()));
-        QVERIFY2(display().waitUntilActive(*about), qPrintable(display().errorString()));
-        // The message bears the main window's title.
-        QVERIFY2(display().key(*about, "alt+s"), qPrintable(display().errorString()));
-        QTRY_COMPARE_WITH_TIMEOUT(display().countWindowsTitled(MainTitle, program().processId()),
-                                  2, 5000);
-        const auto active = display().activeWindow();
-        QVERIFY2(active && *active != *main, "the message did not take the focus");
-        QVERIFY2(display().key(*active, "Return"), qPrintable(display().errorString()));
-        QTRY_COMPARE_WITH_TIMEOUT(display().countWindowsTitled(MainTitle, program().processId()),
-                                  1, 5000);
+        QVERIFY2(display().waitUntilActive(*main), qPrintable(display().errorString()));
+        const auto about = openByKeys(*main, QStringLiteral("alt+a"), AboutTitle);
+        QVERIFY2(about, qPrintable(errorString()));
+        // From OK, where About opens with the focus, to System Info. The message bears the main
+        // window's title.
+        QVERIFY2(display().key(*about, "Tab space"), qPrintable(display().errorString()));
+        QTRY_COMPARE_WITH_TIMEOUT(display().countWindowsTitled(MainTitle, program().processId()), 2,
+                                  5000);
+        const auto titled = display().windowsTitled(MainTitle, program().processId());
+        QVERIFY2(titled, qPrintable(display().errorString()));
+        const auto message =
+            std::ranges::find_if(*titled, [&](WindowId id) { return id != *main; });
+        QVERIFY(message != titled->end());
+        QVERIFY2(display().waitUntilActive(*message), qPrintable(display().errorString()));
+        QVERIFY2(display().key(*message, "Return"), qPrintable(display().errorString()));
+        QTRY_COMPARE_WITH_TIMEOUT(display().countWindowsTitled(MainTitle, program().processId()), 1,
+                                  5000);
         QVERIFY2(display().clickAt(*dynamite), qPrintable(display().errorString()));
         QTest::qWait(1000);
         QVERIFY2(recorder.stop(), qPrintable(recorder.errorString()));

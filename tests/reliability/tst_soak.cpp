@@ -180,8 +180,9 @@ private:
                  qPrintable(server.errorString()));
         const auto streams = server.sinkInputsOf(self);
         QVERIFY2(streams, qPrintable(server.errorString()));
-        QVERIFY2(streams->size() <= 1, qPrintable(QStringLiteral("%1 corked streams left, not one")
-                                                      .arg(streams->size())));
+        QVERIFY2(
+            streams->size() <= 1,
+            qPrintable(QStringLiteral("%1 corked streams left, not one").arg(streams->size())));
     }
 
     static double mebibytes(qint64 bytes) { return double(bytes) / (1 << 20); }
