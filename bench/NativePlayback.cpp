@@ -127,10 +127,17 @@ private:
         out.chunk->stride = int32_t(stride);
         out.chunk->size = uint32_t(bytes);
         pw_stream_queue_buffer(self->m_stream, buffer);
-        if (self->m_position == self->m_wav.samples.size() && !self->m_draining) {
-            self->m_draining = true;
-            pw_stream_flush(self->m_stream, true);
-        }
+        // The drain is asked for from the stream's own loop, not from the graph's thread.
+        if (self->m_position == self->m_wav.samples.size() && !self->m_draining.exchange(true))
+            pw_loop_invoke(pw_thread_loop_get_loop(self->m_loop), &PipeWirePlayback::drain, 0,
+                           nullptr, 0, false, self);
+    }
+
+    static int drain(spa_loop* /*loop*/, bool /*async*/, uint32_t /*seq*/, const void* /*data*/,
+                     size_t /*size*/, void* playback)
+    {
+        pw_stream_flush(static_cast<PipeWirePlayback*>(playback)->m_stream, true);
+        return 0;
     }
 
     static void drained(void* data)
