@@ -30,6 +30,18 @@ También funcionan las opciones estándar de Qt (-platform, -geometry, -style ..
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado «%1».</translation>
     </message>
+    <message>
+        <source>Settings: GBX.stg in the current folder; with --config-home, as the desktop&apos;s menu
+starts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ when unset).
+A second start with the same settings file brings the running window forward.</source>
+        <translation>Ajustes: GBX.stg en la carpeta actual; con --config-home, como lo inicia el menú
+del escritorio, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ si no está definida).
+Un segundo inicio con el mismo archivo de ajustes trae al frente la ventana abierta.</translation>
+    </message>
+    <message>
+        <source>Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in the current folder, taking over one left in the home folder.</source>
+        <translation>Guarda GBX.stg en $XDG_CONFIG_HOME/grudgebox/ en lugar de en la carpeta actual, y recoge el que haya quedado en la carpeta personal.</translation>
+    </message>
 </context>
 <context>
     <name>GBXMast</name>
@@ -40,6 +52,39 @@ También funcionan las opciones estándar de Qt (-platform, -geometry, -style ..
         <translation>No se pudo guardar la configuración en %1.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s command, grudgebox</extracomment>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opciones]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>%1 lists the options, parted by commas</extracomment>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta un valor después de «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado después de «%1».</translation>
     </message>
 </context>
 <context>
@@ -58,7 +103,7 @@ También funcionan las opciones estándar de Qt (-platform, -geometry, -style ..
     </message>
     <message>
         <source>If you&apos;re like me, you can get very frustrated at your computer.  Grudgebox is for those frustrating times when you want revenge.  At least it will help you to feel better.  Many thanks to &apos;Grim Gopher&apos; Lester, who&apos;s ranting at his PC gave me inspiration.</source>
-        <translation>Si es usted como yo, su ordenador le sacará de quicio más de una vez. Grudgebox es para esos momentos de frustración en los que quiere vengarse. Al menos le ayudará a sentirse mejor. Muchas gracias a &apos;Grim Gopher&apos; Lester, cuyas diatribas contra su PC me sirvieron de inspiración.</translation>
+        <translation>Si es usted como yo, su ordenador le sacará de quicio más de una vez. Grudgebox es para esos momentos de frustración en los que quiere vengarse. Al menos le ayudará a sentirse mejor. Muchas gracias a &apos;Grim Gopher&apos; Lester, cuyas diatribas contra el PC me sirvieron de inspiración.</translation>
     </message>
     <message>
         <source>Grudgebox Jr. is shareware.  You may try it for free and share it with your friends.  If it earns its place on your desktop, please support it with a contribution (see the contribution form).</source>

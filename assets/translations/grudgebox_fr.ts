@@ -30,6 +30,18 @@ Les options standard de Qt (-platform, -geometry, -style ...) fonctionnent aussi
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>Settings: GBX.stg in the current folder; with --config-home, as the desktop&apos;s menu
+starts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ when unset).
+A second start with the same settings file brings the running window forward.</source>
+        <translation>Réglages : GBX.stg dans le dossier courant ; avec --config-home, comme le lance le menu
+du bureau, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ si elle n’est pas définie).
+Un second lancement avec le même fichier de réglages ramène la fenêtre ouverte au premier plan.</translation>
+    </message>
+    <message>
+        <source>Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in the current folder, taking over one left in the home folder.</source>
+        <translation>Range GBX.stg dans $XDG_CONFIG_HOME/grudgebox/ plutôt que dans le dossier courant, en reprenant celui laissé dans le dossier personnel.</translation>
+    </message>
 </context>
 <context>
     <name>GBXMast</name>
@@ -40,6 +52,39 @@ Les options standard de Qt (-platform, -geometry, -style ...) fonctionnent aussi
         <translation>Impossible d&apos;enregistrer les paramètres dans %1.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s command, grudgebox</extracomment>
+        <translation>Utilisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>%1 lists the options, parted by commas</extracomment>
+        <translation>Options inconnues&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -58,16 +103,16 @@ Les options standard de Qt (-platform, -geometry, -style ...) fonctionnent aussi
     </message>
     <message>
         <source>If you&apos;re like me, you can get very frustrated at your computer.  Grudgebox is for those frustrating times when you want revenge.  At least it will help you to feel better.  Many thanks to &apos;Grim Gopher&apos; Lester, who&apos;s ranting at his PC gave me inspiration.</source>
-        <translation>Si vous êtes comme moi, votre ordinateur vous met parfois hors de vous. Grudgebox est fait pour ces moments d&apos;exaspération où vous voulez vous venger. Au moins, il vous aidera à vous sentir mieux. Un grand merci à &apos;Grim Gopher&apos; Lester, dont les coups de gueule contre son PC m&apos;ont inspiré.</translation>
+        <translation>Si vous êtes comme moi, votre ordinateur vous exaspère parfois. Grudgebox est fait pour ces moments exaspérants où vous voulez vous venger. Au moins, vous vous sentirez mieux. Un grand merci à &apos;Grim Gopher&apos; Lester, dont les coups de gueule contre son PC m&apos;ont inspiré.</translation>
     </message>
     <message>
         <source>Grudgebox Jr. is shareware.  You may try it for free and share it with your friends.  If it earns its place on your desktop, please support it with a contribution (see the contribution form).</source>
-        <translation>Grudgebox Jr. est un shareware. Vous pouvez l&apos;essayer gratuitement et le partager avec vos amis. S&apos;il mérite sa place sur votre bureau, merci de le soutenir par un don (voir le formulaire de don).</translation>
+        <translation>Grudgebox Jr. est un shareware&#xa0;: essayez-le gratuitement et partagez-le avec vos amis. S&apos;il mérite sa place sur votre bureau, merci de le soutenir par un don (voir le formulaire de don).</translation>
     </message>
     <message>
         <source>Feel free to also send me email and let me know what you think.  I&apos;ll add you to the GBX Users List for future announcements of new versions of Grudgebox.  Send mail to: %1</source>
         <extracomment>%1 is the e-mail address</extracomment>
-        <translation>N&apos;hésitez pas non plus à m&apos;écrire pour me dire ce que vous en pensez. Je vous inscrirai sur la liste des utilisateurs de GBX pour vous annoncer les nouvelles versions de Grudgebox. Écrivez-moi à&#xa0;: %1</translation>
+        <translation>N&apos;hésitez pas non plus à m&apos;écrire pour me dire ce que vous en pensez. Je vous inscrirai sur la liste des utilisateurs de GBX pour vous annoncer les nouvelles versions. Écrivez à&#xa0;: %1</translation>
     </message>
     <message>
         <source>View &amp;Contribution Form</source>
@@ -195,7 +240,7 @@ Les options standard de Qt (-platform, -geometry, -style ...) fonctionnent aussi
     </message>
     <message>
         <source>The contribution form was not printed: there is no default printer.  Choose one in your printer settings, then press Print again.</source>
-        <translation>Le formulaire de don n&apos;a pas été imprimé&#xa0;: il n&apos;y a pas d&apos;imprimante par défaut. Choisissez-en une dans les paramètres d&apos;impression, puis cliquez à nouveau sur Imprimer.</translation>
+        <translation>Le formulaire de don n&apos;a pas été imprimé&#xa0;: il n&apos;y a pas d&apos;imprimante par défaut. Choisissez-en une dans les paramètres des imprimantes, puis cliquez à nouveau sur Imprimer.</translation>
     </message>
     <message>
         <source>Printing the contribution form failed.  Please check your printer, then press Print again.</source>

@@ -20,7 +20,7 @@ Funzionano anche le opzioni standard di Qt (-platform, -geometry, -style ...); v
     <message>
         <source>Usage: %1 [options]</source>
         <extracomment>%1 is the program&apos;s command, grudgebox</extracomment>
-        <translation>Uso: %1 [opzioni]</translation>
+        <translation>Utilizzo: %1 [opzioni]</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -29,6 +29,18 @@ Funzionano anche le opzioni standard di Qt (-platform, -geometry, -style ...); v
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argomento inatteso «%1».</translation>
+    </message>
+    <message>
+        <source>Settings: GBX.stg in the current folder; with --config-home, as the desktop&apos;s menu
+starts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ when unset).
+A second start with the same settings file brings the running window forward.</source>
+        <translation>Impostazioni: GBX.stg nella cartella corrente; con --config-home, come lo avvia il menu
+del desktop, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ se non è impostata).
+Un secondo avvio con lo stesso file di impostazioni porta in primo piano la finestra aperta.</translation>
+    </message>
+    <message>
+        <source>Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in the current folder, taking over one left in the home folder.</source>
+        <translation>Tiene GBX.stg in $XDG_CONFIG_HOME/grudgebox/ invece che nella cartella corrente, riprendendo quello rimasto nella cartella home.</translation>
     </message>
 </context>
 <context>
@@ -40,6 +52,39 @@ Funzionano anche le opzioni standard di Qt (-platform, -geometry, -style ...); v
         <translation>Impossibile salvare le impostazioni in %1.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s command, grudgebox</extracomment>
+        <translation>Utilizzo: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opzioni]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opzione sconosciuta «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>%1 lists the options, parted by commas</extracomment>
+        <translation>Opzioni sconosciute: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Manca un valore dopo «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valore inatteso dopo «%1».</translation>
     </message>
 </context>
 <context>
@@ -58,11 +103,11 @@ Funzionano anche le opzioni standard di Qt (-platform, -geometry, -style ...); v
     </message>
     <message>
         <source>If you&apos;re like me, you can get very frustrated at your computer.  Grudgebox is for those frustrating times when you want revenge.  At least it will help you to feel better.  Many thanks to &apos;Grim Gopher&apos; Lester, who&apos;s ranting at his PC gave me inspiration.</source>
-        <translation>Se sei come me, il computer ti fa spesso perdere la pazienza. Grudgebox è fatto per quei momenti di frustrazione in cui vuoi vendicarti. Se non altro, ti aiuterà a sentirti meglio. Grazie di cuore a &apos;Grim Gopher&apos; Lester: le sue sfuriate contro il PC mi hanno dato l&apos;ispirazione.</translation>
+        <translation>Se sei come me, il computer ti fa spesso perdere la pazienza. Grudgebox è fatto per quei momenti di frustrazione in cui vuoi vendicarti. Se non altro, ti aiuterà a sentirti meglio. Grazie di cuore a &apos;Grim Gopher&apos; Lester: le sue sfuriate contro il PC mi hanno ispirato.</translation>
     </message>
     <message>
         <source>Grudgebox Jr. is shareware.  You may try it for free and share it with your friends.  If it earns its place on your desktop, please support it with a contribution (see the contribution form).</source>
-        <translation>Grudgebox Jr. è un programma shareware. Puoi provarlo gratis e condividerlo con i tuoi amici. Se si guadagna un posto sul tuo desktop, ti chiedo di sostenerlo con un contributo (vedi il modulo di contributo).</translation>
+        <translation>Grudgebox Jr. è shareware: puoi provarlo gratis e condividerlo con gli amici. Se si guadagna un posto sul tuo desktop, ti chiedo di sostenerlo con un contributo (vedi il modulo di contributo).</translation>
     </message>
     <message>
         <source>Feel free to also send me email and let me know what you think.  I&apos;ll add you to the GBX Users List for future announcements of new versions of Grudgebox.  Send mail to: %1</source>

@@ -30,6 +30,18 @@ De standaardopties van Qt (-platform, -geometry, -style ...) werken ook; zie gru
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Onverwacht argument &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>Settings: GBX.stg in the current folder; with --config-home, as the desktop&apos;s menu
+starts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ when unset).
+A second start with the same settings file brings the running window forward.</source>
+        <translation>Instellingen: GBX.stg in de huidige map; met --config-home, zoals het menu
+van het bureaublad het start, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ als die variabele niet is ingesteld).
+Een tweede start met hetzelfde instellingenbestand haalt het open venster naar voren.</translation>
+    </message>
+    <message>
+        <source>Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in the current folder, taking over one left in the home folder.</source>
+        <translation>Bewaart GBX.stg in $XDG_CONFIG_HOME/grudgebox/ in plaats van in de huidige map en neemt er een over die in de thuismap is achtergebleven.</translation>
+    </message>
 </context>
 <context>
     <name>GBXMast</name>
@@ -40,6 +52,39 @@ De standaardopties van Qt (-platform, -geometry, -style ...) werken ook; zie gru
         <translation>De instellingen konden niet worden opgeslagen in %1.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s command, grudgebox</extracomment>
+        <translation>Gebruik: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opties]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Onbekende optie &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>%1 lists the options, parted by commas</extracomment>
+        <translation>Onbekende opties: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Ontbrekende waarde na &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Onverwachte waarde na &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,18 @@ Działają też standardowe opcje Qt (-platform, -geometry, -style ...); zob. gr
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Nieoczekiwany argument &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Settings: GBX.stg in the current folder; with --config-home, as the desktop&apos;s menu
+starts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ when unset).
+A second start with the same settings file brings the running window forward.</source>
+        <translation>Ustawienia: GBX.stg w bieżącym folderze; z --config-home, tak jak uruchamia go menu
+pulpitu, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/, gdy zmienna nie jest ustawiona).
+Ponowne uruchomienie z tym samym plikiem ustawień wysuwa otwarte okno na wierzch.</translation>
+    </message>
+    <message>
+        <source>Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in the current folder, taking over one left in the home folder.</source>
+        <translation>Trzyma GBX.stg w $XDG_CONFIG_HOME/grudgebox/ zamiast w bieżącym folderze i przejmuje plik pozostawiony w folderze domowym.</translation>
+    </message>
 </context>
 <context>
     <name>GBXMast</name>
@@ -40,6 +52,39 @@ Działają też standardowe opcje Qt (-platform, -geometry, -style ...); zob. gr
         <translation>Nie udało się zapisać ustawień w %1.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s command, grudgebox</extracomment>
+        <translation>Sposób użycia: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opcje]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Nieznana opcja &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>%1 lists the options, parted by commas</extracomment>
+        <translation>Nieznane opcje: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Brak wartości po &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Nieoczekiwana wartość po &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

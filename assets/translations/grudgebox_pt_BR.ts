@@ -30,6 +30,18 @@ As opções padrão do Qt (-platform, -geometry, -style ...) também funcionam; 
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado “%1”.</translation>
     </message>
+    <message>
+        <source>Settings: GBX.stg in the current folder; with --config-home, as the desktop&apos;s menu
+starts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ when unset).
+A second start with the same settings file brings the running window forward.</source>
+        <translation>Configurações: GBX.stg na pasta atual; com --config-home, como o menu
+do ambiente o inicia, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ se não estiver definida).
+Uma segunda execução com o mesmo arquivo de configurações traz a janela aberta para a frente.</translation>
+    </message>
+    <message>
+        <source>Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in the current folder, taking over one left in the home folder.</source>
+        <translation>Guarda GBX.stg em $XDG_CONFIG_HOME/grudgebox/ em vez de na pasta atual, assumindo o que ficou na pasta pessoal.</translation>
+    </message>
 </context>
 <context>
     <name>GBXMast</name>
@@ -40,6 +52,39 @@ As opções padrão do Qt (-platform, -geometry, -style ...) também funcionam; 
         <translation>Não foi possível salvar as configurações em %1.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s command, grudgebox</extracomment>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opções]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opção desconhecida “%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>%1 lists the options, parted by commas</extracomment>
+        <translation>Opções desconhecidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta um valor depois de “%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado depois de “%1”.</translation>
     </message>
 </context>
 <context>
@@ -58,7 +103,7 @@ As opções padrão do Qt (-platform, -geometry, -style ...) também funcionam; 
     </message>
     <message>
         <source>If you&apos;re like me, you can get very frustrated at your computer.  Grudgebox is for those frustrating times when you want revenge.  At least it will help you to feel better.  Many thanks to &apos;Grim Gopher&apos; Lester, who&apos;s ranting at his PC gave me inspiration.</source>
-        <translation>Se você é como eu, às vezes fica muito frustrado com o seu computador. O Grudgebox é para aqueles momentos de frustração em que você quer se vingar. Pelo menos ele vai ajudar você a se sentir melhor. Muito obrigado a &apos;Grim Gopher&apos; Lester, cujos desabafos contra o PC dele me deram a inspiração.</translation>
+        <translation>Se você é como eu, às vezes se frustra muito com o computador. O Grudgebox é para aqueles momentos frustrantes em que você quer se vingar. Pelo menos ele vai ajudar você a se sentir melhor. Muito obrigado a &apos;Grim Gopher&apos; Lester, cujos desabafos contra o próprio PC me inspiraram.</translation>
     </message>
     <message>
         <source>Grudgebox Jr. is shareware.  You may try it for free and share it with your friends.  If it earns its place on your desktop, please support it with a contribution (see the contribution form).</source>

@@ -30,6 +30,18 @@ Qt&apos;s standard options (-platform, -geometry, -style ...) work as well; see 
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Неожиданный аргумент «%1».</translation>
     </message>
+    <message>
+        <source>Settings: GBX.stg in the current folder; with --config-home, as the desktop&apos;s menu
+starts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ when unset).
+A second start with the same settings file brings the running window forward.</source>
+        <translation>Настройки: GBX.stg в текущей папке; с --config-home, как программу запускает меню
+рабочего стола, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/, если переменная не задана).
+Повторный запуск с тем же файлом настроек выводит открытое окно на передний план.</translation>
+    </message>
+    <message>
+        <source>Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in the current folder, taking over one left in the home folder.</source>
+        <translation>Хранить GBX.stg в $XDG_CONFIG_HOME/grudgebox/, а не в текущей папке, и перенести туда файл, оставшийся в домашней папке.</translation>
+    </message>
 </context>
 <context>
     <name>GBXMast</name>
@@ -40,6 +52,39 @@ Qt&apos;s standard options (-platform, -geometry, -style ...) work as well; see 
         <translation>Не удалось сохранить настройки в %1.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s command, grudgebox</extracomment>
+        <translation>Использование: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[параметры]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Неизвестный параметр «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>%1 lists the options, parted by commas</extracomment>
+        <translation>Неизвестные параметры: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Нет значения после «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Неожиданное значение после «%1».</translation>
     </message>
 </context>
 <context>

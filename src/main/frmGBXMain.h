@@ -4,6 +4,7 @@
 
 #include <array>
 
+class QLocale;
 class QPushButton;
 class QTimer;
 
@@ -25,9 +26,16 @@ public:
     void cmdSnds_Click(qint16 Index);
     void Timer1_Timer();
 
+    // The folder, below the program's, of the voices spoken in `locale`'s
+    // language ("voices/de"); empty when they are the program's own English ones.
+    static QString voiceFolder(const QLocale& locale);
+
 signals:
     void configureRequested();
     void aboutRequested();
+    // Once, just after the window was first painted: what the first paint need not wait for
+    // starts here.
+    void firstPainted();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
