@@ -71,7 +71,7 @@ Ein zweiter Start mit derselben Einstellungsdatei holt das laufende Fenster nach
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Unbekannte Option &apos;%1&apos;.</translation>
+        <translation>Unbekannte Option „%1“.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
@@ -80,11 +80,11 @@ Ein zweiter Start mit derselben Einstellungsdatei holt das laufende Fenster nach
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Fehlender Wert nach &apos;%1&apos;.</translation>
+        <translation>Fehlender Wert nach „%1“.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Unerwarteter Wert nach &apos;%1&apos;.</translation>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
     </message>
 </context>
 <context>
@@ -140,7 +140,7 @@ Ein zweiter Start mit derselben Einstellungsdatei holt das laufende Fenster nach
     </message>
     <message>
         <source>Done looking. Go back to Grudgebox</source>
-        <translation>Fertig geschaut. Zurück zu Grudgebox</translation>
+        <translation>Genug gesehen. Zurück zu Grudgebox</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -256,7 +256,7 @@ Ein zweiter Start mit derselben Einstellungsdatei holt das laufende Fenster nach
     </message>
     <message>
         <source>Plays the dynamite sound</source>
-        <translation>Spielt das Dynamit-Geräusch</translation>
+        <translation>Spielt das Dynamit-Geräusch ab</translation>
     </message>
     <message>
         <source>Hit</source>
@@ -265,7 +265,7 @@ Ein zweiter Start mit derselben Einstellungsdatei holt das laufende Fenster nach
     </message>
     <message>
         <source>Plays the sound of a hit and a cry</source>
-        <translation>Spielt einen Schlag und einen Schrei</translation>
+        <translation>Spielt einen Schlag und einen Schrei ab</translation>
     </message>
     <message>
         <source>Smash</source>
@@ -274,7 +274,7 @@ Ein zweiter Start mit derselben Einstellungsdatei holt das laufende Fenster nach
     </message>
     <message>
         <source>Plays the smashing sound</source>
-        <translation>Spielt das Zertrümmern-Geräusch</translation>
+        <translation>Spielt das Geräusch beim Zertrümmern ab</translation>
     </message>
     <message>
         <source>Machine Gun</source>
@@ -283,7 +283,7 @@ Ein zweiter Start mit derselben Einstellungsdatei holt das laufende Fenster nach
     </message>
     <message>
         <source>Plays the machine gun sound</source>
-        <translation>Spielt das Maschinengewehr-Geräusch</translation>
+        <translation>Spielt das Maschinengewehr-Geräusch ab</translation>
     </message>
     <message>
         <source>Punch</source>
@@ -292,7 +292,7 @@ Ein zweiter Start mit derselben Einstellungsdatei holt das laufende Fenster nach
     </message>
     <message>
         <source>Plays the punch sound</source>
-        <translation>Spielt das Geräusch eines Faustschlags</translation>
+        <translation>Spielt das Geräusch eines Faustschlags ab</translation>
     </message>
     <message>
         <source>Tickle</source>
@@ -301,7 +301,7 @@ Ein zweiter Start mit derselben Einstellungsdatei holt das laufende Fenster nach
     </message>
     <message>
         <source>Plays the tickling sound</source>
-        <translation>Spielt das Kitzel-Geräusch</translation>
+        <translation>Spielt das Kitzel-Geräusch ab</translation>
     </message>
     <message>
         <source>Flush</source>
@@ -310,7 +310,7 @@ Ein zweiter Start mit derselben Einstellungsdatei holt das laufende Fenster nach
     </message>
     <message>
         <source>Plays the flushing sound</source>
-        <translation>Spielt das Geräusch der Klospülung</translation>
+        <translation>Spielt das Geräusch der Klospülung ab</translation>
     </message>
     <message>
         <source>Shoot</source>
@@ -319,7 +319,7 @@ Ein zweiter Start mit derselben Einstellungsdatei holt das laufende Fenster nach
     </message>
     <message>
         <source>Plays the gunshot sound</source>
-        <translation>Spielt das Geräusch eines Schusses</translation>
+        <translation>Spielt das Geräusch eines Schusses ab</translation>
     </message>
     <message>
         <source>Zap</source>
@@ -328,7 +328,7 @@ Ein zweiter Start mit derselben Einstellungsdatei holt das laufende Fenster nach
     </message>
     <message>
         <source>Plays the zap sound</source>
-        <translation>Spielt das Stromschlag-Geräusch</translation>
+        <translation>Spielt das Stromschlag-Geräusch ab</translation>
     </message>
     <message>
         <source>Die</source>
@@ -337,7 +337,7 @@ Ein zweiter Start mit derselben Einstellungsdatei holt das laufende Fenster nach
     </message>
     <message>
         <source>Plays the dying sound</source>
-        <translation>Spielt das Sterbe-Geräusch</translation>
+        <translation>Spielt das Sterbe-Geräusch ab</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

@@ -301,7 +301,7 @@ $XDG_CONFIG_HOME/grudgebox/GBX.stg (未設定なら ~/.config/grudgebox/)。
     </message>
     <message>
         <source>Plays the tickling sound</source>
-        <translation>くすぐる音を鳴らします</translation>
+        <translation>くすぐったときの笑い声を鳴らします</translation>
     </message>
     <message>
         <source>Flush</source>
@@ -310,7 +310,7 @@ $XDG_CONFIG_HOME/grudgebox/GBX.stg (未設定なら ~/.config/grudgebox/)。
     </message>
     <message>
         <source>Plays the flushing sound</source>
-        <translation>トイレで流す音を鳴らします</translation>
+        <translation>トイレの水を流す音を鳴らします</translation>
     </message>
     <message>
         <source>Shoot</source>

@@ -169,12 +169,46 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-// The launcher's time, from the "_TIME" that ends a startup id; 0 (the server's current
-// time) when it has none.
+// The X server's time now: a property changed on a window of our own comes back with it. On
+// a connection of its own, since Qt's thread reads the events of Qt's.
+uint32_t serverTime()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    uint32_t time = XCB_CURRENT_TIME;
+    if (xcb_connection_has_error(connection) == 0) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const xcb_window_t window = xcb_generate_id(connection);
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(connection, 0, window, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+        xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME,
+                            XCB_ATOM_STRING, 8, 0, "");
+        xcb_flush(connection);
+        while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
+            const bool changed = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+            if (changed) {
+                // xcb hands every event over as the generic type; its kind says which it is.
+                // NOLINTNEXTLINE(*-reinterpret-cast)
+                time = reinterpret_cast<const xcb_property_notify_event_t*>(event)->time;
+            }
+            std::free(event);  // NOLINT(*-no-malloc, *-owning-memory)
+            if (changed)
+                break;
+        }
+    }
+    xcb_disconnect(connection);
+    return time;
+}
+
+// The launcher's time, from the "_TIME" that ends a startup id. A start from a shell brings
+// none; the user has just asked for it, so now stands in, which window managers that refuse
+// a request without a time (KDE's) accept.
 uint32_t launchTime(const QByteArray& startupId)
 {
     const qsizetype at = startupId.lastIndexOf("_TIME");
-    return at < 0 ? 0 : startupId.sliced(at + 5).toUInt();
+    if (at >= 0)
+        return startupId.sliced(at + 5).toUInt();
+    return serverTime();
 }
 
 // Ends the launcher's startup feedback (the busy pointer, the task bar's spinner) for a launch

@@ -213,7 +213,7 @@ void TestCommandLine::mistakesInDesktopLanguage()
     QVERIFY(result);
     QCOMPARE(result->exitCode, 2);
     QCOMPARE(result->standardError,
-             QStringLiteral("grudgebox: Unbekannte Option 'bogus'.\n"
+             QStringLiteral("grudgebox: Unbekannte Option „bogus“.\n"
                             "Aufruf: grudgebox [Optionen]\n"
                             "„grudgebox --help“ zeigt mehr Informationen.\n"));
 }
