@@ -190,6 +190,26 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, QRect twips)
     return button;
 }
 
+QFont designedFont(const QFont& desktopFont, qreal designedPointSize)
+{
+    constexpr qreal DesignDefaultPointSize = 8.25;
+    const qreal scale = designedPointSize / DesignDefaultPointSize;
+    QFont font = desktopFont;
+    if (desktopFont.pointSizeF() > 0)
+        font.setPointSizeF(desktopFont.pointSizeF() * scale);
+    else
+        font.setPixelSize(qRound(desktopFont.pixelSize() * scale));
+    return font;
+}
+
+void mirrorForReading(QWidget& parent)
+{
+    if (!parent.isRightToLeft())
+        return;
+    for (QWidget* control : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->move(parent.width() - control->x() - control->width(), control->y());
+}
+
 QIcon picture(const QString& name)
 {
     QIcon icon;

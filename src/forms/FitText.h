@@ -24,7 +24,9 @@ int missingHeight(const QWidget& control);
 void widenToText(QWidget& control);
 
 // Makes the control wider by the pixels given and moves what lies to its right
-// in the same row along by as much; the window grows with it.
+// in the same row along by as much; the window grows with it. The window's other
+// rows keep their alignment: a right-aligned row moves along, a centred one by
+// half as far, and a lone control that spans the window widens with it.
 void growRight(QWidget& control, int pixels);
 
 // Gives every row of the parent's controls, from the top, the height its
@@ -33,5 +35,10 @@ void growRight(QWidget& control, int pixels);
 // what lies below moves down as far as the free room there falls short; the
 // window grows with them.
 void fitRows(QWidget& parent);
+
+// Gives every text, button and box of the window at least the designs' margin from the
+// window's edges (pictures keep their place): a row that reaches too far to the left moves
+// right, and the window grows where the room falls short, keeping each row's alignment.
+void keepMargins(QWidget& window);
 
 }  // namespace forms

@@ -1,5 +1,6 @@
 #include "about/frmAbout.h"
 #include "config.h"
+#include "forms/Colours.h"
 #include "forms/FormLifetime.h"
 #include "frmGBXMain.h"
 #include "platform/Desktop.h"
@@ -142,6 +143,7 @@ int main(int argc, char* argv[])
     // connection Qt opens to look for it.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     const QApplication app = makeApplication(argc, argv);
+    forms::useReadableColours();
 
     auto* window = forms::showForm<frmGBXMain>();
     QObject::connect(window, &frmGBXMain::configureRequested, [] { forms::showForm<frmConfig>(); });

@@ -42,6 +42,8 @@ void frmConfig::createControls()
     // toward the window's edge, and the window grows where that is not enough.
     forms::widenToText(*chkWSounds);
     forms::fitRows(*this);
+    forms::keepMargins(*this);
+    forms::mirrorForReading(*this);
 
     setTabOrder(cmdConfigExit, chkWSounds);
     cmdConfigExit->setFocus();
