@@ -112,11 +112,10 @@ QColor standingOut(const QPalette& palette, const QColor& wanted)
 {
     const QColor window = palette.color(QPalette::Window);
     const QColor ground = palette.color(QPalette::Base);
-    return mendedToward(wanted, palette.color(QPalette::WindowText), EdgeContrast,
-                        [&](const QColor& colour) {
-                            return std::min(contrastRatio(colour, window),
-                                            contrastRatio(colour, ground));
-                        });
+    return mendedToward(
+        wanted, palette.color(QPalette::WindowText), EdgeContrast, [&](const QColor& colour) {
+            return std::min(contrastRatio(colour, window), contrastRatio(colour, ground));
+        });
 }
 
 }  // namespace

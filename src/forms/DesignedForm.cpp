@@ -106,6 +106,19 @@ QAccessibleInterface* toolWindowAsDialog(const QString& /*className*/, QObject* 
     return new QAccessibleWidget(widget, QAccessible::Dialog);  // Qt's cache owns it
 }
 
+// A label aligns its text by the text's own direction: an English name or address in a
+// right-to-left window would start at the left of its mirrored place. Its designed
+// alignment is mirrored as the place is, whatever the text.
+void alignForReading(QLabel& label)
+{
+    const Qt::Alignment alignment = label.alignment();
+    const Qt::Alignment across = alignment & Qt::AlignHorizontal_Mask;
+    if (across.testAnyFlags(Qt::AlignHCenter | Qt::AlignJustify | Qt::AlignAbsolute))
+        return;
+    const Qt::Alignment mirrored = across.testFlag(Qt::AlignRight) ? Qt::AlignLeft : Qt::AlignRight;
+    label.setAlignment((alignment & ~Qt::AlignHorizontal_Mask) | mirrored | Qt::AlignAbsolute);
+}
+
 }  // namespace
 
 float windowTop(const QWidget& window)
@@ -206,8 +219,11 @@ void mirrorForReading(QWidget& parent)
 {
     if (!parent.isRightToLeft())
         return;
-    for (QWidget* control : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* control : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         control->move(parent.width() - control->x() - control->width(), control->y());
+        if (auto* label = qobject_cast<QLabel*>(control))
+            alignForReading(*label);
+    }
 }
 
 QIcon picture(const QString& name)

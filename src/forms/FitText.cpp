@@ -120,12 +120,15 @@ Alignment alignmentOf(const QList<QWidget*>& row, Gaps gaps)
 
 // A parent grown wider keeps each row as designed: a right-aligned row moves along, a
 // centred one by half as far, and a lone control from margin to margin widens with it. The
-// row of the control that grew has been placed already.
-void growParent(QWidget& parent, QSize extra, const QWidget* placed = nullptr)
+// rows of the controls placed already stay as they are.
+void growParent(QWidget& parent, QSize extra, const QList<QWidget*>& placed = {})
 {
     if (extra.width() > 0) {
         for (const QList<QWidget*>& row : rowsOf(parent)) {
-            if (row.contains(placed))
+            const bool done = std::any_of(row.cbegin(), row.cend(), [&](QWidget* control) {
+                return placed.contains(control);
+            });
+            if (done)
                 continue;
             switch (alignmentOf(row, gapsOf(row, parent.width()))) {
                 case Alignment::Left:
@@ -200,6 +203,29 @@ bool isOneLineText(const QWidget& control)
     return qobject_cast<const QCheckBox*>(&control) != nullptr;
 }
 
+// A caption set against its box grows to the right: the column of boxes beside it moves
+// along, in every row, with all that lies beyond it, and the captions that end where it
+// ends grow with it and stay against their boxes. The window grows by as much.
+void pushColumn(QWidget& caption, int pixels)
+{
+    if (pixels <= 0)
+        return;
+    const int edge = caption.geometry().right();
+    QList<QWidget*> placed{&caption};
+    for (QWidget* sibling : siblings(caption)) {
+        const QRect other = sibling->geometry();
+        if (other.left() > edge)
+            sibling->move(other.x() + pixels, other.y());
+        else if (other.right() == edge)
+            sibling->resize(other.width() + pixels, other.height());
+        else
+            continue;
+        placed << sibling;
+    }
+    caption.resize(caption.width() + pixels, caption.height());
+    growParent(*caption.parentWidget(), {pixels, 0}, placed);
+}
+
 }  // namespace
 
 int missingWidth(const QWidget& control)
@@ -254,7 +280,7 @@ void widenToText(QWidget& control)
         const int room = std::max(0, area.left() - limit);
         area.setLeft(area.left() - std::min(missing, room));
         control.setGeometry(area);
-        growRight(control, missing - room);
+        pushColumn(control, missing - room);
         return;
     }
     // Free room reaches to the next control in the row, or to the window's edge.
@@ -281,7 +307,7 @@ void growRight(QWidget& control, int pixels)
             sibling->move(sibling->x() + pixels, sibling->y());
     }
     control.resize(control.width() + pixels, control.height());
-    growParent(*control.parentWidget(), {pixels, 0}, &control);
+    growParent(*control.parentWidget(), {pixels, 0}, {&control});
 }
 
 void fitRows(QWidget& parent)
@@ -369,10 +395,10 @@ void keepMargins(QWidget& window)
                 break;
             case Alignment::Spanning: {
                 QWidget& control = *row.front();
-                control.setGeometry(control.x() + leftShift, control.y(),
-                                    control.width() + wider - leftShift + rightGap -
-                                        std::max(rightGap, EdgeMargin),
-                                    control.height());
+                control.setGeometry(
+                    control.x() + leftShift, control.y(),
+                    control.width() + wider - leftShift + rightGap - std::max(rightGap, EdgeMargin),
+                    control.height());
                 break;
             }
         }

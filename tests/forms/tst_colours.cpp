@@ -99,9 +99,9 @@ void TestColours::edgeStandsOutAgainstWindowAndBox_data()
     QTest::addColumn<QColor>("base");
     QTest::addColumn<QColor>("mid");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("mid tone that stands out") << QColor(0xef, 0xef, 0xef) << QColor(Qt::black)
-                                              << QColor(Qt::white) << QColor(0x76, 0x76, 0x76)
-                                              << true;
+    QTest::newRow("mid tone that stands out")
+        << QColor(0xef, 0xef, 0xef) << QColor(Qt::black) << QColor(Qt::white)
+        << QColor(0x76, 0x76, 0x76) << true;
     // Fusion's own mid tone on a light window: about 1.9:1.
     QTest::newRow("light window, faint mid tone")
         << QColor(0xef, 0xef, 0xef) << QColor(Qt::black) << QColor(Qt::white)

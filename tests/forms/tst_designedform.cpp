@@ -21,10 +21,14 @@ void TestDesignedForm::rightToLeftMirrorsEveryPlace_data()
     QTest::addColumn<Qt::LayoutDirection>("direction");
     QTest::addColumn<QRect>("button");
     QTest::addColumn<QRect>("label");
+    QTest::addColumn<Qt::Alignment>("alignment");
     QTest::newRow("left to right: as designed")
-        << Qt::LeftToRight << QRect(10, 5, 60, 20) << QRect(100, 40, 92, 16);
+        << Qt::LeftToRight << QRect(10, 5, 60, 20) << QRect(100, 40, 92, 16)
+        << (Qt::AlignLeft | Qt::AlignVCenter);
+    // Whatever the text's own direction: the caption here is English.
     QTest::newRow("right to left: mirrored")
-        << Qt::RightToLeft << QRect(130, 5, 60, 20) << QRect(8, 40, 92, 16);
+        << Qt::RightToLeft << QRect(130, 5, 60, 20) << QRect(8, 40, 92, 16)
+        << (Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
 }
 
 void TestDesignedForm::rightToLeftMirrorsEveryPlace()
@@ -32,12 +36,14 @@ void TestDesignedForm::rightToLeftMirrorsEveryPlace()
     QFETCH(Qt::LayoutDirection, direction);
     QFETCH(QRect, button);
     QFETCH(QRect, label);
+    QFETCH(Qt::Alignment, alignment);
     QWidget window;
     window.setLayoutDirection(direction);
     window.setFixedSize(200, 60);
     auto* ok = new QPushButton(QStringLiteral("OK"), &window);
     ok->setGeometry(10, 5, 60, 20);
     auto* caption = new QLabel(QStringLiteral("Caption"), &window);
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     caption->setGeometry(100, 40, 92, 16);
     auto* inner = new QLabel(QStringLiteral("inside the caption"), caption);
     inner->setGeometry(0, 0, 10, 10);
@@ -46,6 +52,7 @@ void TestDesignedForm::rightToLeftMirrorsEveryPlace()
 
     QCOMPARE(ok->geometry(), button);
     QCOMPARE(caption->geometry(), label);
+    QCOMPARE(caption->alignment(), alignment);
     // What a control holds is its own to lay out.
     QCOMPARE(inner->geometry(), QRect(0, 0, 10, 10));
     QCOMPARE(window.size(), QSize(200, 60));

@@ -44,7 +44,7 @@ private slots:
     void captionWidensToTheEdgeThenWidensTheWindow();
     void captionWideningItsWindowKeepsAMargin();
     void rightAlignedCaptionWidensLeftwards();
-    void rightAlignedCaptionWithoutRoomPushesItsRow();
+    void rightAlignedCaptionWithoutRoomPushesItsColumn();
     void aWiderWindowKeepsEachRowsAlignment();
     void keepMarginsGivesTextsAndButtonsTheMargin_data();
     void keepMarginsGivesTextsAndButtonsTheMargin();
@@ -146,25 +146,41 @@ void TestFitText::rightAlignedCaptionWidensLeftwards()
     QCOMPARE(window.size(), QSize(300, 40));
 }
 
-// With no room left of it, a right-aligned caption keeps the margin and pushes the box
-// beside it, and the window grows.
-void TestFitText::rightAlignedCaptionWithoutRoomPushesItsRow()
+// With no room left of it, a right-aligned caption keeps the margin and pushes the column of
+// boxes beside it, in every row, and the window grows; the captions of that column stay
+// against their boxes.
+void TestFitText::rightAlignedCaptionWithoutRoomPushesItsColumn()
 {
     QWidget window;
-    window.setFixedSize(200, 40);
+    window.setFixedSize(200, 100);
     auto* caption = new QLabel(QStringLiteral("Contribution Amount (US$):"), &window);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caption->setGeometry(16, 10, 40, 16);
     auto* box = new QLineEdit(&window);
     box->setGeometry(60, 10, 50, 16);
+    auto* city = new QLabel(QStringLiteral("City:"), &window);
+    city->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    city->setGeometry(16, 40, 40, 16);
+    auto* cityBox = new QLineEdit(&window);
+    cityBox->setGeometry(60, 40, 50, 16);
+    auto* address = new QLabel(QStringLiteral("1313 Grumble Street"), &window);
+    address->setGeometry(60, 70, 100, 16);  // in the boxes' column
+    auto* heading = new QLabel(QStringLiteral("Send it to:"), &window);
+    heading->setGeometry(8, 70, 45, 16);
     const int needed = caption->sizeHint().width();
+    const int pushed = needed - 40 - 8;
+    QVERIFY(pushed > 0);
 
     forms::widenToText(*caption);
 
     QCOMPARE(caption->x(), 8);
     QCOMPARE(caption->width(), needed);
-    QCOMPARE(box->x(), 60 + needed - 40 - 8);
-    QCOMPARE(window.width(), 200 + needed - 40 - 8);
+    QCOMPARE(box->x(), 60 + pushed);
+    QCOMPARE(cityBox->x(), 60 + pushed);
+    QCOMPARE(address->x(), 60 + pushed);
+    QCOMPARE(city->geometry(), QRect(16, 40, 40 + pushed, 16));
+    QCOMPARE(heading->x(), 8);
+    QCOMPARE(window.width(), 200 + pushed);
     QVERIFY(tidy(window));
 }
 
@@ -172,7 +188,8 @@ void TestFitText::aWiderWindowKeepsEachRowsAlignment()
 {
     QWidget window;
     window.setFixedSize(200, 160);
-    auto* caption = new QLabel(QStringLiteral("A caption far, far wider than the design ever allowed for"), &window);
+    auto* caption = new QLabel(
+        QStringLiteral("A caption far, far wider than the design ever allowed for"), &window);
     caption->setGeometry(10, 10, 60, 16);
     auto* exit = new QPushButton(QStringLiteral("Exit"), &window);
     exit->setGeometry(140, 40, 50, 20);  // 10 px from the right edge
@@ -212,9 +229,8 @@ void TestFitText::keepMarginsGivesTextsAndButtonsTheMargin_data()
         << QList<QRect>{{0, 80, 100, 20}, {104, 80, 94, 20}} << QSize(200, 110)
         << QList<QRect>{{8, 80, 100, 20}, {112, 80, 94, 20}} << QSize(214, 110);
     // A full-width button with a few pixels at its sides and bottom, as the License's.
-    QTest::newRow("full-width button")
-        << QList<QRect>{{4, 60, 193, 20}} << QSize(200, 82) << QList<QRect>{{8, 60, 193, 20}}
-        << QSize(209, 88);
+    QTest::newRow("full-width button") << QList<QRect>{{4, 60, 193, 20}} << QSize(200, 82)
+                                       << QList<QRect>{{8, 60, 193, 20}} << QSize(209, 88);
     // A button against the right edge moves with it, and one to its left in the window's
     // other row stays.
     QTest::newRow("right-aligned button")

@@ -155,14 +155,15 @@ std::optional<Edge> edgeOf(QWidget& window, const QWidget& control)
     return Edge{edge, around};
 }
 
-// How a label sets its text across its room, in the reading direction's own terms.
+// How a label sets its text across its room, in the window's reading direction.
 QString alignmentOf(const QLabel& label)
 {
-    if (label.alignment().testFlag(Qt::AlignRight))
-        return QStringLiteral("trailing");
-    if (label.alignment().testFlag(Qt::AlignHCenter))
+    const Qt::Alignment visual =
+        QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+    if (visual.testFlag(Qt::AlignHCenter))
         return QStringLiteral("centre");
-    return QStringLiteral("leading");
+    return visual.testFlag(Qt::AlignRight) == label.isRightToLeft() ? QStringLiteral("leading")
+                                                                    : QStringLiteral("trailing");
 }
 
 bool isControl(const QWidget& widget)

@@ -8,10 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QMap>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QRect>
 #include <QTemporaryDir>
@@ -38,7 +38,7 @@ struct Look {
     QStringList environment;  // KEY=VALUE on top of the private services
     QList<ConfigFile> files;
     bool dark = false;
-    double pointSize = 0;  // of the default font, to tell that the look took hold
+    double pointSize = 0;   // of the default font, to tell that the look took hold
     QStringList arguments;  // of the program: Qt's -reverse reads right to left
 };
 
@@ -151,6 +151,8 @@ private slots:
     void theToolTipIsInTheLooksColours();
     void aGrownWindowKeepsItsDesignedAlignments_data() { addLooks(); }
     void aGrownWindowKeepsItsDesignedAlignments();
+    void columnsStayColumns_data() { addLooks(); }
+    void columnsStayColumns();
     void rightToLeftWindowsAreMirrorImages_data();
     void rightToLeftWindowsAreMirrorImages();
 
@@ -292,12 +294,13 @@ void TestLook::everyTextFitsAndNoControlCoversAnother()
             const QString text = control[u"text"].toString();
             const bool keepsMargin =
                 !text.isEmpty() && control[u"kind"].toString() != QLatin1String("QMenuBar");
-            if (keepsMargin &&
-                !client.marginsRemoved(QMargins(WindowMargin, WindowMargin, WindowMargin,
-                                                WindowMargin))
-                     .contains(area))
-                wrong << QStringLiteral("%1: at %2,%3 %4x%5 comes nearer than %6 px to the edge "
-                                        "of the window (%7x%8)")
+            if (keepsMargin && !client
+                                    .marginsRemoved(QMargins(WindowMargin, WindowMargin,
+                                                             WindowMargin, WindowMargin))
+                                    .contains(area))
+                wrong << QStringLiteral(
+                             "%1: at %2,%3 %4x%5 comes nearer than %6 px to the edge "
+                             "of the window (%7x%8)")
                              .arg(where(window, control))
                              .arg(area.x())
                              .arg(area.y())
@@ -443,7 +446,60 @@ Span spanOf(const QJsonObject& window, const QStringList& row)
     return {extent.width(), left, right};
 }
 
+// The edge a control is aligned by, as a distance from the window's leading edge: a caption
+// set against its box by its trailing edge, anything else by its leading one.
+int alignedEdgeOf(const QJsonObject& window, const QJsonObject& control)
+{
+    const QRect area = rectOf(control[u"rect"]);
+    const bool trailing = control[u"align"].toString() == QLatin1String("trailing");
+    if (!window[u"rightToLeft"].toBool())
+        return trailing ? area.right() + 1 : area.left();
+    const int width = sizeOf(window[u"client"]).width();
+    return trailing ? width - area.left() : width - area.right() - 1;
+}
+
 }  // namespace
+
+// Controls that the design sets in one column, by their leading edges (boxes, the lines of
+// an address) or by their trailing edges (the captions beside the boxes), stay in one.
+void TestLook::columnsStayColumns()
+{
+    QFETCH(Look, look);
+    const auto qtsOwn = windowsUnder(QStringLiteral("Fusion light"), fusionLight());
+    QVERIFY2(qtsOwn, qPrintable(m_error));
+    const auto report = windowsUnder(look);
+    QVERIFY2(report, qPrintable(m_error));
+    const QJsonArray designedWindows = (*qtsOwn)[u"windows"].toArray();
+    const QJsonArray windows = (*report)[u"windows"].toArray();
+    QCOMPARE(windows.size(), designedWindows.size());
+
+    QStringList broken;
+    for (qsizetype w = 0; w < windows.size(); ++w) {
+        const QJsonObject design = designedWindows[w].toObject();
+        const QJsonObject window = windows[w].toObject();
+        const QMap<QString, QJsonObject> designed = controlsOf(design);
+        const QMap<QString, QJsonObject> controls = controlsOf(window);
+        QMap<int, QStringList> columns;
+        for (auto control = designed.cbegin(); control != designed.cend(); ++control) {
+            if ((*control)[u"kind"].toString() != QLatin1String("QMenuBar"))
+                columns[alignedEdgeOf(design, *control)] << control.key();
+        }
+        for (const QStringList& column : std::as_const(columns)) {
+            const int edge = alignedEdgeOf(window, controls[column.front()]);
+            for (const QString& name : column) {
+                if (alignedEdgeOf(window, controls[name]) != edge)
+                    broken << QStringLiteral("%1: out of its column with %2 (%3, not %4)")
+                                  .arg(where(window, controls[name]),
+                                       where(window, controls[column.front()]))
+                                  .arg(alignedEdgeOf(window, controls[name]))
+                                  .arg(edge);
+            }
+        }
+    }
+    for (const QString& finding : broken)
+        qInfo().noquote() << finding;
+    QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("%1 findings above").arg(broken.size())));
+}
 
 // Each row of controls that the design centres stays centred when its window grows, and
 // one that the design sets against the window's right edge stays there.
