@@ -70,7 +70,7 @@ public:
     }
 
 private:
-    bool isFusion() const
+    [[nodiscard]] bool isFusion() const
     {
         return baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
     }

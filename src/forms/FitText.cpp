@@ -106,7 +106,7 @@ Alignment alignmentOf(const QList<QWidget*>& row, Gaps gaps)
         if (gaps.left <= EdgeMargin && gaps.right <= EdgeMargin)
             return Alignment::Spanning;
         if (const auto* label = qobject_cast<const QLabel*>(row.front());
-            label && !label->text().isEmpty()) {
+            label != nullptr && !label->text().isEmpty()) {
             if (label->alignment().testFlag(Qt::AlignRight))
                 return Alignment::Right;
             return label->alignment().testFlag(Qt::AlignHCenter) ? Alignment::Centred
