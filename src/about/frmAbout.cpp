@@ -41,27 +41,25 @@ constexpr int IconPixels = 32;
 
 const char* const Copyright = QT_TRANSLATE_NOOP("frmAbout", "Copyright © 2026 Quillmarsh Labs");
 
-constexpr std::array<const char*, 5> DescriptionParts{
-    QT_TRANSLATE_NOOP("frmAbout",
-                      "If you're like me, you can get very frustrated at your computer.  "),
-    QT_TRANSLATE_NOOP("frmAbout", "Grudgebox is for those frustrating times when you want "),
-    QT_TRANSLATE_NOOP("frmAbout", "revenge.  At least it will help you to feel better.  "),
-    QT_TRANSLATE_NOOP("frmAbout", "Many thanks to 'Grim Gopher' Lester, who's ranting at his "),
-    QT_TRANSLATE_NOOP("frmAbout", "PC gave me inspiration."),
-};
+// Two blanks between sentences, as designed.
+const char* const Description = QT_TRANSLATE_NOOP(
+    "frmAbout",
+    "If you're like me, you can get very frustrated at your computer.  Grudgebox is for those "
+    "frustrating times when you want revenge.  At least it will help you to feel better.  Many "
+    "thanks to 'Grim Gopher' Lester, who's ranting at his PC gave me inspiration.");
 
 // The notice's two paragraphs are parted by two carriage returns; the
 // contact address and two blanks close it.
-constexpr std::array<const char*, 8> DisclaimerParts{
-    QT_TRANSLATE_NOOP("frmAbout", "Grudgebox Jr. is shareware.  "),
-    QT_TRANSLATE_NOOP("frmAbout", "You may try it for free and share it with your friends.  "),
-    QT_TRANSLATE_NOOP("frmAbout", "If it earns its place on your desktop, please support it "),
-    QT_TRANSLATE_NOOP("frmAbout", "with a contribution (see the contribution form)."),
-    "\r\r",
-    QT_TRANSLATE_NOOP("frmAbout", "Feel free to also send me email and let me know what you "),
-    QT_TRANSLATE_NOOP("frmAbout", "think.  I'll add you to the GBX Users List for future "),
-    QT_TRANSLATE_NOOP("frmAbout", "announcements of new versions of Grudgebox.  Send mail to: "),
-};
+const char* const Shareware = QT_TRANSLATE_NOOP(
+    "frmAbout",
+    "Grudgebox Jr. is shareware.  You may try it for free and share it with your friends.  If it "
+    "earns its place on your desktop, please support it with a contribution (see the "
+    "contribution form).");
+//: %1 is the e-mail address
+const char* const MailUs = QT_TRANSLATE_NOOP(
+    "frmAbout",
+    "Feel free to also send me email and let me know what you think.  I'll add you to the GBX "
+    "Users List for future announcements of new versions of Grudgebox.  Send mail to: %1");
 const QString ContactEmail = config::ContactEmail;
 
 // Registry values are read into a buffer of this size; larger ones count as
@@ -70,14 +68,6 @@ constexpr quint32 ValueBufferSize = 1024;
 
 // Appended to the directory the second registry location names.
 const QString SysInfoProgramName = QStringLiteral("\\MSINFO32.EXE");
-
-QString joined(const auto& parts)
-{
-    QString text;
-    for (const char* part : parts)
-        text += frmAbout::tr(part);
-    return text;
-}
 
 // A label shows a carriage return as nothing at all; a line feed breaks
 // the line, so two of them leave the one empty line between paragraphs.
@@ -196,15 +186,18 @@ void frmAbout::fitTexts()
 
 void frmAbout::Form_Load()
 {
-    setWindowTitle(tr("About ") + config::Title);
-    lblVersion->setText(tr("Version ") + QStringLiteral("%1.%2.%3")
-                                             .arg(config::VersionMajor)
-                                             .arg(config::VersionMinor)
-                                             .arg(config::VersionPatch));
+    //: %1 is the program's name
+    setWindowTitle(tr("About %1").arg(config::Title));
+    //: %1 is the version number, such as 1.0.0
+    lblVersion->setText(tr("Version %1")
+                            .arg(QStringLiteral("%1.%2.%3")
+                                     .arg(config::VersionMajor)
+                                     .arg(config::VersionMinor)
+                                     .arg(config::VersionPatch)));
     lblTitle->setText(config::Title);
-    lblDescription->setText(joined(DescriptionParts));
-    lblDisclaimer->setText(
-        displayed(joined(DisclaimerParts) + ContactEmail + QStringLiteral("  ")));
+    lblDescription->setText(tr(Description));
+    lblDisclaimer->setText(displayed(tr(Shareware) + QStringLiteral("\r\r") +
+                                     tr(MailUs).arg(ContactEmail) + QStringLiteral("  ")));
     fitTexts();
     forms::centreWindow(*this);
 }

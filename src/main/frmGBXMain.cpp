@@ -43,42 +43,52 @@ struct SoundButtonDesign {
 };
 
 constexpr std::array<SoundButtonDesign, frmGBXMain::ButtonCount> SoundButtons{{
+    //: An act of revenge on the computer, the button's name: blowing it up with dynamite
     {QT_TRANSLATE_NOOP("frmGBXMain", "Dynamite"),
      QT_TRANSLATE_NOOP("frmGBXMain", "Plays the dynamite sound"),
      "dynamite",
      {"\\gbx20.010", nullptr}},
+    //: An act of revenge, the button's name: to hit the computer (a verb, as the other acts)
     {QT_TRANSLATE_NOOP("frmGBXMain", "Hit"),
      QT_TRANSLATE_NOOP("frmGBXMain", "Plays the sound of a hit and a cry"),
      "hit",
      {"\\gbx6.010", "\\gbx8.010"}},
+    //: An act of revenge, the button's name: to smash the computer to pieces
     {QT_TRANSLATE_NOOP("frmGBXMain", "Smash"),
      QT_TRANSLATE_NOOP("frmGBXMain", "Plays the smashing sound"),
      "smash",
      {"\\gbx11.010", nullptr}},
+    //: An act of revenge, the button's name: firing a machine gun at the computer
     {QT_TRANSLATE_NOOP("frmGBXMain", "Machine Gun"),
      QT_TRANSLATE_NOOP("frmGBXMain", "Plays the machine gun sound"),
      "machinegun",
      {"\\gbx7.010", nullptr}},
+    //: An act of revenge, the button's name: to punch the computer with a fist
     {QT_TRANSLATE_NOOP("frmGBXMain", "Punch"),
      QT_TRANSLATE_NOOP("frmGBXMain", "Plays the punch sound"),
      "punch",
      {"\\gbx9.010", nullptr}},
+    //: An act of revenge, the button's name: to tickle the computer until it laughs
     {QT_TRANSLATE_NOOP("frmGBXMain", "Tickle"),
      QT_TRANSLATE_NOOP("frmGBXMain", "Plays the tickling sound"),
      "tickle",
      {"\\gbx5.010", nullptr}},
+    //: An act of revenge, the button's name: to flush the computer down the toilet
     {QT_TRANSLATE_NOOP("frmGBXMain", "Flush"),
      QT_TRANSLATE_NOOP("frmGBXMain", "Plays the flushing sound"),
      "flush",
      {"\\gbx4.010", nullptr}},
+    //: An act of revenge, the button's name: to shoot at the computer with a gun
     {QT_TRANSLATE_NOOP("frmGBXMain", "Shoot"),
      QT_TRANSLATE_NOOP("frmGBXMain", "Plays the gunshot sound"),
      "shoot",
      {"\\gbx10.010", nullptr}},
+    //: An act of revenge, the button's name: to zap the computer with electricity
     {QT_TRANSLATE_NOOP("frmGBXMain", "Zap"),
      QT_TRANSLATE_NOOP("frmGBXMain", "Plays the zap sound"),
      "zap",
      {"\\gbx12.010", nullptr}},
+    //: An act of revenge, the button's name: the verb 'to die' (the computer dies), not an article
     {QT_TRANSLATE_NOOP("frmGBXMain", "Die"),
      QT_TRANSLATE_NOOP("frmGBXMain", "Plays the dying sound"),
      "die",
@@ -236,6 +246,8 @@ QString frmGBXMain::soundTitle(const QString& name)
             }))
             return tr(design.act);
     }
+    //: A sound of the computer fretting as the pointer moves onto another button; what the
+    //: desktop's sound mixer names it
     return tr("Worry sound");
 }
 

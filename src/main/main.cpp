@@ -1,5 +1,6 @@
 #include "about/frmAbout.h"
 #include "config.h"
+#include "core/Translations.h"
 #include "forms/Colours.h"
 #include "forms/FormLifetime.h"
 #include "frmGBXMain.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <array>
 #include <chrono>
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace {
 
@@ -57,18 +60,28 @@ constexpr std::array<QtOption, 20> QtOptions{{
     {"nograb", false},
 }};
 
+QStringList languages()
+{
+    return QString(config::Languages).split(u' ', Qt::SkipEmptyParts);
+}
+
+// The command line's texts, under one name for the translators.
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 void describeOptions(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(CommandLine::tr(
         "A toy for letting off steam at one's computer: ten buttons, each playing an act of "
         "revenge.\nQt's standard options (-platform, -geometry, -style ...) work as well; see "
         "grudgebox(6)."));
     // Qt's options are written with one dash: "-platform" is one option, not eight letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
-                      QStringLiteral("Displays this help and exits.")});
+                      CommandLine::tr("Displays this help and exits.")});
     parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
-                      QStringLiteral("Displays the version and exits.")});
+                      CommandLine::tr("Displays the version and exits.")});
     for (const QtOption& qt : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.takesValue)
@@ -81,28 +94,44 @@ void describeOptions(QCommandLineParser& parser)
 // Formatted by stdio, whose calls the hardened build checks at run time (_FORTIFY_SOURCE).
 int usageError(const QString& problem)
 {
-    std::fprintf(stderr,  // NOLINT(cppcoreguidelines-pro-type-vararg)
-                 "grudgebox: %s\nUsage: grudgebox [options]\n"
-                 "Try 'grudgebox --help' for more information.\n",
-                 qPrintable(problem));
+    const QString command = QCoreApplication::applicationName();
+    //: %1 is the program's command, grudgebox
+    const QString usage = CommandLine::tr("Usage: %1 [options]").arg(command);
+    const QString hint = CommandLine::tr("Try '%1 --help' for more information.").arg(command);
+    std::fprintf(stderr, "grudgebox: %s\n%s\n%s\n",  // NOLINT(*-pro-type-vararg)
+                 qPrintable(problem), qPrintable(usage), qPrintable(hint));
     return ExitUsage;
+}
+
+// Help and mistakes in the desktop's language. Qt translates only through an application
+// object, so one is made here, on the way out: a normal start pays nothing for it.
+int answerInLanguage(const QStringList& arguments)
+{
+    // Named as the command, so that the usage line shows it as the user types it.
+    std::string command = QCoreApplication::applicationName().toStdString();
+    int argc = 1;
+    std::array<char*, 2> argv{command.data(), nullptr};
+    QCoreApplication application(argc, argv.data());
+    core::useDesktopLanguage(
+        application, QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+        languages());
+    QCommandLineParser parser;
+    describeOptions(parser);
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
+        return usageError(CommandLine::tr("Unexpected argument '%1'.").arg(extra.front()));
+    std::fputs(qPrintable(parser.helpText()), stdout);
+    return 0;
 }
 
 // Answers --help, --version and mistakes without a display; the exit code when the program
 // ends here, nothing when it goes on to open its window.
 std::optional<int> handleCommandLine(QCommandLineParser& parser, const QStringList& arguments)
 {
-    if (!parser.parse(arguments))
-        return usageError(parser.errorText());
-    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
-        return usageError(QStringLiteral("Unexpected argument '%1'.").arg(extra.front()));
-    if (parser.isSet(QStringLiteral("help"))) {
-        // Without the application object Qt cannot name the program in the usage line.
-        const QString help = parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                                       QStringLiteral("grudgebox"));
-        std::fputs(qPrintable(help), stdout);
-        return 0;
-    }
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty() ||
+        parser.isSet(QStringLiteral("help")))
+        return answerInLanguage(arguments);
     if (parser.isSet(QStringLiteral("version"))) {
         std::printf("grudgebox %s\n", config::Version.data());  // NOLINT(*-pro-type-vararg)
         return 0;
@@ -142,7 +171,9 @@ int main(int argc, char* argv[])
     // would take it out. Not asking for one also spares start-up the session-bus
     // connection Qt opens to look for it.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    const QApplication app = makeApplication(argc, argv);
+    QApplication app = makeApplication(argc, argv);
+    core::useDesktopLanguage(
+        app, QCoreApplication::applicationDirPath() + QStringLiteral("/translations"), languages());
     forms::useReadableColours();
 
     auto* window = forms::showForm<frmGBXMain>();

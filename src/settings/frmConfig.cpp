@@ -36,6 +36,7 @@ void frmConfig::createControls()
     cmdConfigExit = forms::makeButton(this, tr("E&xit"), ExitRect);
     connect(cmdConfigExit, &QPushButton::clicked, this, [this] { cmdConfig_Click(0); });
 
+    //: Worry sounds: the computer frets whenever the pointer moves onto another button
     chkWSounds = new QCheckBox(tr("Play Worry Sounds (checked = yes)"), this);
     chkWSounds->setGeometry(px(CheckBoxRect));
     // The caption needs more room than designed in today's fonts: it runs

@@ -39,14 +39,17 @@ const std::array<LabelDesign, frmContrib::LabelCount> Labels{{
      {660, 120, 4035, 315},
      Face::Heading,
      false},
+    //: The captions of the printed form's boxes, each with a colon, as on a paper form
     {QT_TRANSLATE_NOOP("frmContrib", "Your Name:"), {180, 660, 1215, 255}, Face::Medium, true},
     {QT_TRANSLATE_NOOP("frmContrib", "Address:"), {180, 1020, 1215, 255}, Face::Medium, true},
     {QT_TRANSLATE_NOOP("frmContrib", "Address:"), {180, 1380, 1215, 255}, Face::Medium, true},
     {QT_TRANSLATE_NOOP("frmContrib", "City:"), {180, 1740, 1215, 255}, Face::Medium, true},
     {QT_TRANSLATE_NOOP("frmContrib", "Postal Code:"), {3300, 2100, 1215, 255}, Face::Medium, true},
+    //: The state or province of a postal address
     {QT_TRANSLATE_NOOP("frmContrib", "State:"), {4080, 1740, 1215, 255}, Face::Medium, true},
     {QT_TRANSLATE_NOOP("frmContrib", "Country:"), {180, 2100, 1215, 255}, Face::Medium, true},
     {QT_TRANSLATE_NOOP("frmContrib", "Email:"), {180, 2460, 1215, 255}, Face::Medium, true},
+    //: The amount stays in US dollars: the contribution is sent to the United States
     {QT_TRANSLATE_NOOP("frmContrib", "Contribution Amount (US$):"),
      {240, 2880, 2595, 255},
      Face::Medium,

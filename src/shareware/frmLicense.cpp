@@ -17,40 +17,38 @@ constexpr int ClientHeight = 3405;
 const QRect LicenseRect{60, 120, 4575, 2895};
 const QRect OkayRect{60, 3060, 4575, 315};
 
-// One paragraph, two blanks between sentences.
+// The agreement binds in its English original, whatever language the program
+// speaks: one paragraph, two blanks between sentences.
 constexpr std::array<const char*, 9> Agreement{
-    QT_TRANSLATE_NOOP("frmLicense",
-                      "Grudgebox Jr. may be distributed freely, but only in the form in which its "
-                      "author released it, complete and with nothing added."),
-    QT_TRANSLATE_NOOP("frmLicense",
-                      "No charge may be made for its use or for its distribution, apart from "
-                      "minor handling and media charges."),
-    QT_TRANSLATE_NOOP("frmLicense",
-                      "The program and its files may not be altered or modified in any way."),
-    QT_TRANSLATE_NOOP("frmLicense",
-                      "It may be distributed together with other software products on CD-ROM or "
-                      "any other mass-distribution media."),
-    QT_TRANSLATE_NOOP("frmLicense", "Using Grudgebox Jr. costs nothing at all."),
-    QT_TRANSLATE_NOOP("frmLicense",
-                      "The program is supported entirely by the monetary contributions of the "
-                      "people who enjoy it."),
-    QT_TRANSLATE_NOOP("frmLicense",
-                      "If you feel so inclined, please fill out the contribution form and send "
-                      "it, together with a modest contribution, to the address given on that "
-                      "form."),
-    QT_TRANSLATE_NOOP("frmLicense", "All rights to Grudgebox Jr. are reserved by Quillmarsh Labs."),
-    QT_TRANSLATE_NOOP("frmLicense",
-                      "Any deviation from this agreement requires the written authorization of "
-                      "Quillmarsh Labs."),
+    "Grudgebox Jr. may be distributed freely, but only in the form in which its "
+    "author released it, complete and with nothing added.",
+    "No charge may be made for its use or for its distribution, apart from "
+    "minor handling and media charges.",
+    "The program and its files may not be altered or modified in any way.",
+    "It may be distributed together with other software products on CD-ROM or "
+    "any other mass-distribution media.",
+    "Using Grudgebox Jr. costs nothing at all.",
+    "The program is supported entirely by the monetary contributions of the "
+    "people who enjoy it.",
+    "If you feel so inclined, please fill out the contribution form and send "
+    "it, together with a modest contribution, to the address given on that "
+    "form.",
+    "All rights to Grudgebox Jr. are reserved by Quillmarsh Labs.",
+    "Any deviation from this agreement requires the written authorization of "
+    "Quillmarsh Labs.",
 };
 
 QString agreementText()
 {
     QStringList sentences;
     for (const char* sentence : Agreement)
-        sentences << frmLicense::tr(sentence);
+        sentences << QString::fromUtf8(sentence);
     return sentences.join(QStringLiteral("  "));
 }
+
+// Said above the agreement in every language but English.
+const char* const BindingOriginal =
+    QT_TRANSLATE_NOOP("frmLicense", "This agreement is binding in its English original:");
 
 }  // namespace
 
@@ -65,7 +63,11 @@ frmLicense::frmLicense(QWidget* parent) : QWidget(parent)
 
 void frmLicense::createControls()
 {
-    lblLicense = forms::makeTextBlock(this, agreementText(), LicenseRect);
+    const QString binding = tr(BindingOriginal);
+    const QString text = binding == QLatin1StringView(BindingOriginal)
+                             ? agreementText()
+                             : binding + QStringLiteral("\n\n") + agreementText();
+    lblLicense = forms::makeTextBlock(this, text, LicenseRect);
     lblLicense->setObjectName(QStringLiteral("lblLicense"));
 
     cmdOkay = forms::makeButton(this, tr("&Ok"), OkayRect);
