@@ -97,8 +97,8 @@ Gaps gapsOf(const QList<QWidget*>& row, int width)
 enum class Alignment { Left, Centred, Right, Spanning };
 
 // How a row stands in its parent. A lone control from margin to margin spans it. A lone
-// text is aligned as its text is. Otherwise a row that stands as far from either edge is
-// centred, and one nearer the right edge is right-aligned.
+// text is aligned as its text is, and a check box's text follows its box. Otherwise a row that
+// stands as far from either edge is centred, and one nearer the right edge is right-aligned.
 Alignment alignmentOf(const QList<QWidget*>& row, Gaps gaps)
 {
     constexpr int Slack = 2;
@@ -112,6 +112,8 @@ Alignment alignmentOf(const QList<QWidget*>& row, Gaps gaps)
             return label->alignment().testFlag(Qt::AlignHCenter) ? Alignment::Centred
                                                                  : Alignment::Left;
         }
+        if (qobject_cast<const QCheckBox*>(row.front()))
+            return Alignment::Left;
     }
     if (std::abs(gaps.left - gaps.right) <= Slack)
         return Alignment::Centred;
@@ -203,6 +205,40 @@ bool isOneLineText(const QWidget& control)
     return qobject_cast<const QCheckBox*>(&control) != nullptr;
 }
 
+QList<QWidget*> rowOf(QWidget& control)
+{
+    for (const QList<QWidget*>& row : rowsOf(*control.parentWidget())) {
+        if (row.contains(&control))
+            return row;
+    }
+    return {&control};
+}
+
+Alignment alignmentOf(const QList<QWidget*>& row)
+{
+    return alignmentOf(row, gapsOf(row, row.front()->parentWidget()->width()));
+}
+
+bool isRightAlignedCaption(const QWidget& control)
+{
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    return label != nullptr && label->alignment().testFlag(Qt::AlignRight);
+}
+
+// A control in a row set against the right edge widens to the left: what lies before it in
+// the row moves along, as far as the margin allows; what that lacks, the window grows by.
+void widenLeftwards(QWidget& control, int pixels)
+{
+    const QList<QWidget*> row = rowOf(control);
+    const int take = std::min(pixels, std::max(0, extentOf(row).left() - EdgeMargin));
+    for (QWidget* other : row) {
+        if (other != &control && other->x() < control.x())
+            other->move(other->x() - take, other->y());
+    }
+    control.setGeometry(control.geometry().adjusted(-take, 0, 0, 0));
+    growRight(control, pixels - take);
+}
+
 // A caption set against its box grows to the right: the column of boxes beside it moves
 // along, in every row, with all that lies beyond it, and the captions that end where it
 // ends grow with it and stay against their boxes. The window grows by as much.
@@ -266,9 +302,12 @@ void widenToText(QWidget& control)
     const int missing = missingWidth(control);
     if (missing <= 0)
         return;
+    if (!isRightAlignedCaption(control) && alignmentOf(rowOf(control)) == Alignment::Right) {
+        widenLeftwards(control, missing);
+        return;
+    }
     QRect area = control.geometry();
-    const auto* label = qobject_cast<const QLabel*>(&control);
-    if (label != nullptr && label->alignment().testFlag(Qt::AlignRight)) {
+    if (isRightAlignedCaption(control)) {
         // Leftwards as far as the margin or the control before it in the row; what that
         // lacks moves the text's own edge, and the rest of the row, to the right.
         int limit = EdgeMargin;

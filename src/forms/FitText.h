@@ -17,10 +17,11 @@ int missingWidth(const QWidget& control);
 // label (a wrapped one at its width), a check box, a button or a text box.
 int missingHeight(const QWidget& control);
 
-// Widens a one-line label or check box whose text needs more room than
+// Widens a one-line label, check box or button whose text needs more room than
 // designed, away from its aligned edge, into the free room beside it. What
 // the free room lacks, the parent grows by, and what lies to the control's
-// right in its row moves along.
+// right in its row moves along. In a row set against the right edge the
+// control widens to the left, and what lies before it moves along.
 void widenToText(QWidget& control);
 
 // Makes the control wider by the pixels given and moves what lies to its right

@@ -234,6 +234,8 @@ void frmContrib::fitTexts()
 {
     for (QLabel* label : lblContrib)
         forms::widenToText(*label);
+    for (QPushButton* button : cmdContribForm)
+        forms::widenToText(*button);
     forms::fitRows(*this);
     forms::keepMargins(*this);
     forms::mirrorForReading(*this);

@@ -45,6 +45,7 @@ private slots:
     void captionWideningItsWindowKeepsAMargin();
     void rightAlignedCaptionWidensLeftwards();
     void rightAlignedCaptionWithoutRoomPushesItsColumn();
+    void buttonsSetAgainstTheRightEdgeWidenLeftwards();
     void aWiderWindowKeepsEachRowsAlignment();
     void keepMarginsGivesTextsAndButtonsTheMargin_data();
     void keepMarginsGivesTextsAndButtonsTheMargin();
@@ -265,6 +266,37 @@ void TestFitText::keepMarginsGivesTextsAndButtonsTheMargin()
     for (qsizetype i = 0; i < made.size(); ++i)
         QCOMPARE(made[i]->geometry(), expected[i]);
     QCOMPARE(picture->x(), 2);
+}
+
+// Buttons set against the right edge, as Configure's and the form's: a longer caption widens
+// its button to the left and moves the one before it along, and the window stays; a caption
+// longer than the room before them widens the window, keeping the row against its edge.
+void TestFitText::buttonsSetAgainstTheRightEdgeWidenLeftwards()
+{
+    QWidget window;
+    window.setFixedSize(200, 60);
+    auto* print = new QPushButton(QStringLiteral("Print"), &window);
+    print->setGeometry(100, 30, 40, 20);
+    auto* cancel = new QPushButton(QStringLiteral("Annuleren"), &window);
+    cancel->setGeometry(150, 30, 40, 20);
+    const int missing = forms::missingWidth(*cancel);
+    QVERIFY(missing > 0 && missing < 92);
+
+    forms::widenToText(*cancel);
+
+    QCOMPARE(forms::missingWidth(*cancel), 0);
+    QCOMPARE(cancel->geometry().right(), 189);
+    QCOMPARE(print->geometry(), QRect(100 - missing, 30, 40, 20));
+    QCOMPARE(window.size(), QSize(200, 60));
+
+    print->setText(QStringLiteral("A caption far, far wider than the room before it"));
+    forms::widenToText(*print);
+
+    QCOMPARE(forms::missingWidth(*print), 0);
+    QCOMPARE(print->x(), 8);
+    QVERIFY(window.width() > 200);
+    QCOMPARE(window.width() - cancel->geometry().right() - 1, 10);
+    QVERIFY(tidy(window));
 }
 
 QTEST_MAIN(TestFitText)

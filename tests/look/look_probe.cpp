@@ -3,6 +3,8 @@
 // has against the room it needs, and the colours it paints the text in and behind it.
 // tst_look starts it once per desktop look and judges what it prints.
 #include "about/frmAbout.h"
+#include "config.h"
+#include "core/Translations.h"
 #include "forms/Colours.h"
 #include "forms/FormLifetime.h"
 #include "main/frmGBXMain.h"
@@ -197,6 +199,8 @@ QJsonObject describe(QWidget& window)
         }
         if (label && !picture)
             entry.insert(QStringLiteral("align"), alignmentOf(*label));
+        if (qobject_cast<const QCheckBox*>(control))  // its text follows its box
+            entry.insert(QStringLiteral("align"), QStringLiteral("leading"));
         if (const std::optional<Edge> edge = edgeOf(window, *control)) {
             entry.insert(QStringLiteral("edge"), edge->edge.name());
             entry.insert(QStringLiteral("around"), edge->around.name());
@@ -242,6 +246,8 @@ bool shown(QWidget& window)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    core::useDesktopLanguage(application, QStringLiteral(GBX_TRANSLATIONS_DIR),
+                             QString(config::Languages).split(u' ', Qt::SkipEmptyParts));
     forms::useReadableColours();
     QJsonArray windows;
     QStringList failures;

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+
 using namespace gbx::e2e;
 
 namespace {
@@ -68,22 +70,70 @@ ConfigFile qt6ctLook(double pointSize, bool dark)
 Look fusionLight();
 QList<std::pair<QString, Look>> rightToLeftLooks();
 
+QList<std::pair<QString, Look>> englishLooks()
+{
+    return {
+        // Qt's own look where no desktop gives one: Fusion, light, DejaVu Sans 9 pt.
+        {QStringLiteral("Fusion light"), fusionLight()},
+        {QStringLiteral("GNOME light"), Look{GnomeLight.split(u' '), {}, false, 10, {}}},
+        {QStringLiteral("GNOME dark"), Look{GnomeDark.split(u' '), {}, true, 10, {}}},
+        // At least a quarter larger than GNOME's 10 pt: Qt takes GTK's font in whole points.
+        {QStringLiteral("GNOME light, larger font"),
+         Look{GnomeLight.split(u' '), {gtkFont(QStringLiteral("Sans 13"))}, false, 13, {}}},
+        {QStringLiteral("GNOME dark, larger font"),
+         Look{GnomeDark.split(u' '), {gtkFont(QStringLiteral("Sans 13"))}, true, 13, {}}},
+        {QStringLiteral("Fusion dark"), Look{Qt6ct.split(u' '), {qt6ctLook(9, true)}, true, 9, {}}},
+        // A quarter larger than Qt's 9 pt.
+        {QStringLiteral("Fusion light, larger font"),
+         Look{Qt6ct.split(u' '), {qt6ctLook(11.25, false)}, false, 11.25, {}}},
+    };
+}
+
+struct Language {
+    const char* name;
+    const char* code;    // as LANGUAGE names it
+    const char* locale;  // as LANG names it
+};
+
+constexpr std::array<Language, 11> Languages{{
+    {"German", "de", "de_DE.UTF-8"},
+    {"French", "fr", "fr_FR.UTF-8"},
+    {"Spanish", "es", "es_ES.UTF-8"},
+    {"Italian", "it", "it_IT.UTF-8"},
+    {"Brazilian Portuguese", "pt_BR", "pt_BR.UTF-8"},
+    {"Dutch", "nl", "nl_NL.UTF-8"},
+    {"Polish", "pl", "pl_PL.UTF-8"},
+    {"Russian", "ru", "ru_RU.UTF-8"},
+    {"Japanese", "ja", "ja_JP.UTF-8"},
+    {"Simplified Chinese", "zh_CN", "zh_CN.UTF-8"},
+    {"Hebrew", "he", "he_IL.UTF-8"},
+}};
+
+Look inLanguage(Look look, const Language& language)
+{
+    look.environment << QStringLiteral("LANGUAGE=%1").arg(QLatin1String(language.code))
+                     << QStringLiteral("LANG=%1").arg(QLatin1String(language.locale));
+    return look;
+}
+
+bool readsRightToLeft(const Look& look)
+{
+    return look.arguments.contains(QStringLiteral("-reverse")) ||
+           look.environment.contains(QStringLiteral("LANGUAGE=he"));
+}
+
+// Every look in every language: a probe's run takes about half a second.
 void addLooks()
 {
     QTest::addColumn<Look>("look");
-    // Qt's own look where no desktop gives one: Fusion, light, DejaVu Sans 9 pt.
-    QTest::newRow("Fusion light") << fusionLight();
-    QTest::newRow("GNOME light") << Look{GnomeLight.split(u' '), {}, false, 10, {}};
-    QTest::newRow("GNOME dark") << Look{GnomeDark.split(u' '), {}, true, 10, {}};
-    // At least a quarter larger than GNOME's 10 pt: Qt takes GTK's font in whole points.
-    QTest::newRow("GNOME light, larger font")
-        << Look{GnomeLight.split(u' '), {gtkFont(QStringLiteral("Sans 13"))}, false, 13, {}};
-    QTest::newRow("GNOME dark, larger font")
-        << Look{GnomeDark.split(u' '), {gtkFont(QStringLiteral("Sans 13"))}, true, 13, {}};
-    QTest::newRow("Fusion dark") << Look{Qt6ct.split(u' '), {qt6ctLook(9, true)}, true, 9, {}};
-    // A quarter larger than Qt's 9 pt.
-    QTest::newRow("Fusion light, larger font")
-        << Look{Qt6ct.split(u' '), {qt6ctLook(11.25, false)}, false, 11.25, {}};
+    const QList<std::pair<QString, Look>> looks = englishLooks();
+    for (const auto& [name, look] : looks)
+        QTest::newRow(qPrintable(name)) << look;
+    for (const Language& language : Languages) {
+        for (const auto& [name, look] : looks)
+            QTest::newRow(qPrintable(name + QStringLiteral(", ") + language.name))
+                << inLanguage(look, language);
+    }
     for (const auto& [name, look] : rightToLeftLooks())
         QTest::newRow(qPrintable(name)) << look;
 }
@@ -239,6 +289,9 @@ void TestLook::everyTextReadsAgainstItsBackground()
     // The look took hold: a dark window is dark, the font has the size asked for.
     QCOMPARE(QColor((*report)[u"window"].toString()).lightnessF() < 0.5, look.dark);
     QCOMPARE((*report)[u"pointSize"].toDouble(), look.pointSize);
+    for (const QJsonValue& window : (*report)[u"windows"].toArray())
+        QVERIFY2(window[u"rightToLeft"].toBool() == readsRightToLeft(look),
+                 qPrintable(window[u"title"].toString()));
 
     QStringList faint;
     int texts = 0;
