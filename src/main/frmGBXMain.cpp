@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -96,6 +97,13 @@ constexpr std::array<SoundButtonDesign, frmGBXMain::ButtonCount> SoundButtons{{
 }};
 
 // Ten equally likely draws onto eight files: two of them come twice as often.
+// The languages whose voices come with the program, besides English; Portuguese
+// is spoken as in Brazil, for every Portuguese speaker.
+constexpr std::array<QLocale::Language, 8> VoicedLanguages{
+    QLocale::German, QLocale::French,     QLocale::Spanish, QLocale::Italian,
+    QLocale::Dutch,  QLocale::Portuguese, QLocale::Polish,  QLocale::Russian,
+};
+
 constexpr std::array<const char*, 10> WorrySounds{
     "\\gbx3.010",  "\\gbx13.010", "\\gbx14.010", "\\gbx15.010", "\\gbx16.010",
     "\\gbx17.010", "\\gbx18.010", "\\gbx19.010", "\\gbx14.010", "\\gbx16.010",
@@ -226,12 +234,26 @@ void frmGBXMain::Timer1_Timer()
     GBXMast::WorryDone = core::True;
 }
 
+QString frmGBXMain::voiceFolder(const QLocale& locale)
+{
+    if (std::ranges::find(VoicedLanguages, locale.language()) == VoicedLanguages.end())
+        return {};
+    return QStringLiteral("voices/") + QLocale::languageToCode(locale.language());
+}
+
 // The full path of the file found in the program's directory, or empty text:
 // the player gets the path, so the sounds play whatever the working directory is.
+// A sound spoken in the user's language is taken from that language's folder,
+// where it has one; only that language's voices are ever loaded.
 QString frmGBXMain::soundFilePath(const QString& name)
 {
     // Only the stored name's separators are converted: a backslash in the
     // program's own directory is part of a folder's name there.
+    if (const QString voices = voiceFolder(QLocale()); !voices.isEmpty()) {
+        const QString spoken = GBXMast::AppState.AppDir + u'/' + voices + core::localPath(name);
+        if (core::isNormalFile(spoken))
+            return spoken;
+    }
     const QString path = GBXMast::AppState.AppDir + core::localPath(name);
     return core::isNormalFile(path) ? path : QString();
 }

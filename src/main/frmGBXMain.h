@@ -4,6 +4,7 @@
 
 #include <array>
 
+class QLocale;
 class QPushButton;
 class QTimer;
 
@@ -24,6 +25,10 @@ public:
     // whatever drives the window besides the pointer, the keyboard and the clock.
     void cmdSnds_Click(qint16 Index);
     void Timer1_Timer();
+
+    // The folder, below the program's, of the voices spoken in `locale`'s
+    // language ("voices/de"); empty when they are the program's own English ones.
+    static QString voiceFolder(const QLocale& locale);
 
 signals:
     void configureRequested();

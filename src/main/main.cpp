@@ -65,6 +65,21 @@ QStringList languages()
     return QString(config::Languages).split(u' ', Qt::SkipEmptyParts);
 }
 
+// The texts of Qt's command-line parser that --help and its complaints show. Qt's own
+// catalogues lack them in some languages (Hebrew); the program's carry them too, and are
+// asked first.
+[[maybe_unused]] constexpr std::array<const char*, 7> ParserTexts{
+    //: The first line of --help; %1 is the program's command, grudgebox
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    //: %1 lists the options, parted by commas
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
+
 // The command line's texts, under one name for the translators.
 struct CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)

@@ -1,11 +1,14 @@
 #include "ThreadedSoundPlayer.h"
 
 #include "AudioOutput.h"
+#include "FlacFile.h"
 #include "WaveFile.h"
 #include "config.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QStringList>
 
@@ -50,6 +53,13 @@ struct Handed {
     Clock::duration length{};
 };
 
+// What every FLAC stream begins with: no other file is handed to the codec.
+bool isFlac(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(4) == "fLaC";
+}
+
 }  // namespace
 
 // Everything audio happens on the engine's own thread; the caller's side only
@@ -58,7 +68,11 @@ struct Handed {
 class ThreadedSoundPlayer::Engine final : public std::enable_shared_from_this<Engine>,
                                           public AudioEvents {
 public:
-    explicit Engine(const QString& module) : m_module(module) {}
+    explicit Engine(const QString& module)
+        : m_module(module),
+          m_flacModule(QFileInfo(module).dir().filePath(QStringLiteral(GBX_FLAC_MODULE)))
+    {
+    }
 
     void launch()
     {
@@ -138,6 +152,7 @@ private:
     [[nodiscard]] std::optional<Clock::time_point> due(const Request& request) const;
     void start(const Request& request);
     const WaveSound* decoded(const QString& path);
+    std::optional<WaveSound> decode(const QString& path);
     AudioOutput* output();
 
     std::mutex m_mutex;
@@ -156,6 +171,8 @@ private:
     std::unordered_map<QString, std::optional<WaveSound>> m_sounds;  // nullopt: undecodable
     QLibrary m_module;
     bool m_moduleTried = false;
+    QLibrary m_flacModule;  // beside the sound module
+    bool m_flacModuleFailed = false;
     std::unique_ptr<AudioOutput> m_output;
 
     std::jthread m_thread;
@@ -259,8 +276,31 @@ const WaveSound* ThreadedSoundPlayer::Engine::decoded(const QString& path)
 {
     auto known = m_sounds.find(path);
     if (known == m_sounds.end())
-        known = m_sounds.emplace(path, decodeWave(path)).first;
+        known = m_sounds.emplace(path, decode(path)).first;
     return known->second ? &*known->second : nullptr;
+}
+
+// A WAVE file is read here, a FLAC one (the voices of other languages) by the
+// FLAC module, loaded at the first such file.
+std::optional<WaveSound> ThreadedSoundPlayer::Engine::decode(const QString& path)
+{
+    if (std::optional<WaveSound> wave = decodeWave(path))
+        return wave;
+    if (!QFileInfo(path).isFile() || !isFlac(path))
+        return std::nullopt;
+    // The symbol's type is the module's promise; QLibrary only knows it as a function.
+    const auto read = reinterpret_cast<GbxReadFlacFile>(  // NOLINT(*-reinterpret-cast)
+        m_flacModule.resolve(GbxReadFlacFileSymbol));
+    if (!read) {
+        if (!std::exchange(m_flacModuleFailed, true))
+            qWarning("%s: no FLAC sounds, since their module could not be loaded: %s",
+                     config::Title.data(), qPrintable(m_flacModule.errorString()));
+        return std::nullopt;
+    }
+    WaveSound sound;
+    if (!read(QFile::encodeName(path).constData(), &sound.format, &sound.data))
+        return std::nullopt;
+    return sound;
 }
 
 // Loaded once, at the first need; a module that cannot be loaded is said once

@@ -11,8 +11,9 @@ namespace platform {
 
 // Plays from a thread of its own, so that neither decoding nor a slow or
 // missing sound server ever holds up the caller. Each file is decoded once.
-// The sound server's client comes in a module that the thread loads when it
-// first needs it, so the program starts without its libraries. Sounds go to
+// The sound server's client, and the reader of files other than WAVE, come in a
+// module that the thread loads when it first needs it, so the program starts
+// without their libraries. Sounds go to
 // the server only while they play; a server that went away is looked for
 // afresh at the next sound, so sounds come back by themselves.
 class ThreadedSoundPlayer final : public SoundPlayer {

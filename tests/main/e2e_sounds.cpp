@@ -13,6 +13,7 @@
 #include <cmath>
 
 using namespace gbx::e2e;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -55,11 +56,58 @@ private slots:
                  qPrintable(error));
         m_program = m_programDir.filePath(QStringLiteral("grudgebox"));
         QVERIFY(QFile::copy(qEnvironmentVariable("GBX_PROGRAM"), m_program));
-        // the player loads it from beside the program
-        const QString module = QStringLiteral("modules/gbx-pulse-audio.so");
+        // the player loads them from beside the program
         QVERIFY(QDir(m_programDir.path()).mkpath(QStringLiteral("modules")));
-        QVERIFY(QFile::copy(QFileInfo(qEnvironmentVariable("GBX_PROGRAM")).dir().filePath(module),
+        for (const QString& module : {u"modules/gbx-pulse-audio.so"_s, u"modules/gbx-flac.so"_s}) {
+            QVERIFY(
+                QFile::copy(QFileInfo(qEnvironmentVariable("GBX_PROGRAM")).dir().filePath(module),
                             m_programDir.filePath(module)));
+        }
+        // The catalogues, by which the program takes the desktop's language for its own.
+        const QDir built = QFileInfo(qEnvironmentVariable("GBX_PROGRAM")).dir();
+        QVERIFY(QDir(m_programDir.path()).mkpath(QStringLiteral("translations")));
+        const QStringList catalogues =
+            QDir(built.filePath(u"translations"_s)).entryList({u"*.qm"_s}, QDir::Files);
+        QVERIFY(!catalogues.isEmpty());
+        for (const QString& catalogue : catalogues) {
+            const QString name = u"translations/"_s + catalogue;
+            QVERIFY(QFile::copy(built.filePath(name), m_programDir.filePath(name)));
+        }
+        // German and French voices, in FLAC as the program's own: a tone of their own each.
+        for (auto [language, frequency] : VoiceTones.asKeyValueRange()) {
+            const QString folder = QStringLiteral("voices/") + language;
+            QVERIFY(QDir(m_programDir.path()).mkpath(folder));
+            for (const int number : {2, 3, 5, 8, 13, 14, 15, 16, 17, 18, 19}) {
+                const QString file = m_programDir.filePath(folder + u"/gbx%1.010"_s.arg(number));
+                QVERIFY2(runTool(QStringLiteral("sox"),
+                                 {u"-R"_s,
+                                  u"-D"_s,
+                                  u"-q"_s,
+                                  u"-n"_s,
+                                  u"-r"_s,
+                                  u"22050"_s,
+                                  u"-b"_s,
+                                  u"16"_s,
+                                  u"-c"_s,
+                                  u"1"_s,
+                                  u"-t"_s,
+                                  u"flac"_s,
+                                  file,
+                                  u"synth"_s,
+                                  u"0.8"_s,
+                                  u"sine"_s,
+                                  QString::number(frequency),
+                                  u"vol"_s,
+                                  u"0.5"_s,
+                                  u"fade"_s,
+                                  u"t"_s,
+                                  u"0.01"_s,
+                                  u"0.8"_s,
+                                  u"0.01"_s},
+                                 QProcessEnvironment::systemEnvironment(), 10s, &error),
+                         qPrintable(error));
+            }
+        }
     }
 
     void init()
@@ -154,6 +202,68 @@ private slots:
                  qPrintable(QString::number(heard->at(0).file)));
         QVERIFY2(display().key(*main, "alt+x"), qPrintable(display().errorString()));
         QCOMPARE(program().waitForExit(), 0);
+    }
+
+    // The worry line is spoken in the user's language where the program has
+    // its voices, and in English where it has not.
+    void theWorryLineIsInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("voices");  // whose tone is heard; empty for English
+        QTest::newRow("German") << "de_DE.UTF-8"
+                                << "de"
+                                << "de";
+        QTest::newRow("Canadian French") << "fr_CA.UTF-8"
+                                         << "fr_CA:fr"
+                                         << "fr";
+        QTest::newRow("Japanese") << "ja_JP.UTF-8"
+                                  << "ja"
+                                  << "";
+    }
+    void theWorryLineIsInTheUsersLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, language);
+        QFETCH(QString, voices);
+        QVERIFY2(writeSettings("1500\r\n3000\r\n0\r\n1\r\n"), qPrintable(errorString()));
+        QProcessEnvironment environment = program().environment();
+        environment.insert(QStringLiteral("LANG"), lang);
+        environment.insert(QStringLiteral("LANGUAGE"), language);
+        program().setEnvironment(environment);
+        SinkRecorder recorder(session().environment());
+        QVERIFY2(recorder.start(recordingPath()), qPrintable(recorder.errorString()));
+        const auto main = startAndWaitForMain();
+        QVERIFY2(main, qPrintable(errorString()));
+        const auto centre = session().buttonCentre(*main, 4);
+        QVERIFY2(centre, qPrintable(session().errorString()));
+        QTest::qWait(1200);
+        QVERIFY2(display().mouseMove(*centre), qPrintable(display().errorString()));
+        QTest::qWait(1300);
+        QVERIFY2(recorder.stop(), qPrintable(recorder.errorString()));
+
+        QString error;
+        const auto recording = Recording::load(recordingPath(), &error);
+        QVERIFY2(recording, qPrintable(error));
+        QList<double> frequencies;
+        for (const SoundWindow& window : recording->windows(20ms)) {
+            if (window.rms >= 0.02)
+                frequencies << window.frequency;
+        }
+        QVERIFY2(frequencies.size() >= 30, qPrintable(QString::number(frequencies.size())));
+        // the middle of the sound, away from its fades
+        const double heard = frequencies[frequencies.size() / 2];
+        if (voices.isEmpty()) {
+            QVERIFY2(QList<int>({3, 13, 14, 15, 16, 17, 18, 19}).contains(toneOf(heard)),
+                     qPrintable(QString::number(heard)));
+        } else {
+            const double expected = VoiceTones.value(voices);
+            QVERIFY2(std::abs(heard - expected) < expected * 0.03,
+                     qPrintable(QStringLiteral("%1 Hz, not the %2 voices' %3 Hz")
+                                    .arg(heard)
+                                    .arg(voices)
+                                    .arg(expected)));
+        }
     }
 
     // No sound server at all: the program starts, clicks are silent, it says
@@ -254,6 +364,9 @@ private:
         return 0;
     }
 
+    // Above every English tone, and far from each other.
+    inline static const QMap<QString, double> VoiceTones{{QStringLiteral("de"), 3300},
+                                                         {QStringLiteral("fr"), 4400}};
     QMap<double, int> m_tones;  // frequency -> N of gbxN.010
     QTemporaryDir m_programDir;
     QString m_program;

@@ -25,12 +25,23 @@ namespace {
 
 using Numbers = QList<int>;
 
+// Empty sound files of other languages in the program directory, by language.
+using Voices = QMap<QString, Numbers>;
+
 // A shown main window whose program directory holds the nineteen sound
-// files, in a working directory of its own.
+// files, and `voices`, in a working directory of its own.
 class Stage {
 public:
-    explicit Stage(const Numbers& missing = {})
+    explicit Stage(const Numbers& missing = {}, const Voices& voices = {})
     {
+        for (auto [language, numbers] : voices.asKeyValueRange()) {
+            QDir(program.path()).mkpath(QStringLiteral("voices/") + language);
+            for (const int number : numbers) {
+                QFile file(voice(language, number));
+                if (!file.open(QIODevice::WriteOnly))
+                    qFatal("cannot write %s", qPrintable(file.fileName()));
+            }
+        }
         for (int number = 2; number <= 20; ++number) {
             if (missing.contains(number))
                 continue;
@@ -65,6 +76,10 @@ public:
         return paths;
     }
     QPushButton* button(int index) const { return window->soundButton(index); }
+    QString voice(const QString& language, int number) const
+    {
+        return program.filePath(QStringLiteral("voices/%1/gbx%2.010").arg(language).arg(number));
+    }
 
     FakeDesktop desktop;
     TestDirectory working;
@@ -83,7 +98,131 @@ private slots:
         GBXMast::AppState = {};
         GBXMast::LastButton = 0;  // as at the start of a process
     }
-    void cleanup() { forms::unloadAll(); }
+    void cleanup()
+    {
+        forms::unloadAll();
+        QLocale::setDefault(m_locale);
+    }
+
+    // The language's own voices where the program has them; English for any other
+    // language, and for a setting that names none.
+    void theVoicesFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("folder");
+        const QList<std::pair<const char*, const char*>> table{
+            {"de", "voices/de"},
+            {"de_AT", "voices/de"},
+            {"de_DE.UTF-8", "voices/de"},
+            {"fr_CA", "voices/fr"},
+            {"es_MX", "voices/es"},
+            {"it_CH", "voices/it"},
+            {"pt_BR", "voices/pt"},
+            {"pt_PT", "voices/pt"},
+            {"nl_BE", "voices/nl"},
+            {"pl_PL", "voices/pl"},
+            {"ru_UA", "voices/ru"},
+            {"en_US", ""},
+            {"en_GB", ""},
+            {"ja_JP", ""},
+            {"zh_CN", ""},
+            {"he_IL", ""},
+            {"ca_ES", ""},
+            {"C", ""},
+            {"POSIX", ""},
+            {"", ""},
+            {"xx_YY", ""},
+            {"garbage", ""},
+            {"@euro", ""},
+            {"../../etc", ""},
+        };
+        for (const auto& [locale, folder] : table)
+            QTest::addRow("%s", *locale ? locale : "empty") << locale << folder;
+    }
+    void theVoicesFollowTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, folder);
+        QCOMPARE(frmGBXMain::voiceFolder(QLocale(locale)), folder);
+    }
+
+    // A spoken sound comes from the language's folder when it has that sound;
+    // the other sounds, and the lines it lacks, are the program's own.
+    void spokenSoundsComeInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("action");  // cN clicks button N, wN draws worry sound N
+        QTest::addColumn<QString>("played");  // the folder below the program's
+        QTest::newRow("German worry") << "de_DE"
+                                      << "w16"
+                                      << "voices/de";
+        QTest::newRow("German Die") << "de_DE"
+                                    << "c9"
+                                    << "voices/de";
+        QTest::newRow("German Flush is the program's") << "de_DE"
+                                                       << "c6"
+                                                       << "";
+        QTest::newRow("German without that line") << "de_DE"
+                                                  << "w19"
+                                                  << "";
+        QTest::newRow("Brazilian") << "pt_BR"
+                                   << "w16"
+                                   << "voices/pt";
+        QTest::newRow("French, no French voices") << "fr_FR"
+                                                  << "w16"
+                                                  << "";
+        QTest::newRow("Japanese") << "ja_JP"
+                                  << "w16"
+                                  << "";
+        QTest::newRow("C") << "C"
+                           << "w16"
+                           << "";
+    }
+    void spokenSoundsComeInTheUsersLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, action);
+        QFETCH(QString, played);
+        QLocale::setDefault(QLocale(locale));
+        Stage stage({}, {{QStringLiteral("de"), {2, 3, 13, 16}}, {QStringLiteral("pt"), {16}}});
+        const int number = action.sliced(1).toInt();
+        int expected = number;
+        if (action.startsWith(u'w')) {
+            const Numbers table{3, 13, 14, 15, 16, 17, 18, 19, 14, 16};
+            stage.desktop.draws = {(float(table.indexOf(number)) + 0.5f) / 10};
+            GBXMast::AppState.WorrySounds = core::True;
+            QTest::mouseMove(stage.button(5));
+            stage.window->Timer1_Timer();
+        } else {
+            QTest::mouseClick(stage.button(number), Qt::LeftButton);
+            expected = Numbers{20, 6, 11, 7, 9, 5, 4, 10, 12, 2}[number];
+        }
+        const QString file = QStringLiteral("gbx%1.010").arg(expected);
+        QCOMPARE(
+            stage.desktop.played,
+            QStringList{stage.program.filePath(played.isEmpty() ? file : played + u'/' + file)});
+    }
+
+    // Only one language's voices are decoded: the user's where there are
+    // any, the English ones for the rest.
+    void preloadsTheVoicesOfOneLanguage()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        const Numbers spoken{2, 3, 5, 8, 13, 14, 15, 16, 17, 18, 19};
+        Stage stage({}, {{QStringLiteral("de"), spoken}, {QStringLiteral("fr"), spoken}});
+        QTRY_VERIFY(!stage.desktop.preloaded.isEmpty());
+
+        QStringList expected;
+        for (int number = 2; number <= 20; ++number) {
+            expected << (spoken.contains(number) ? stage.voice(QStringLiteral("de"), number)
+                                                 : stage.sound(number));
+        }
+        QStringList preloaded = stage.desktop.preloaded;
+        preloaded.sort();
+        preloaded.removeDuplicates();
+        expected.sort();
+        QCOMPARE(preloaded, expected);
+    }
 
     void eachButtonPlaysItsSounds_data()
     {
@@ -348,6 +487,9 @@ private slots:
         QCOMPARE(stage.desktop.played, QStringList{QString()});
         QCOMPARE(GBXMast::WorryDone, core::True);
     }
+
+private:
+    const QLocale m_locale;  // the default that a test's may replace
 };
 
 QTEST_MAIN(TestSounds)

@@ -1,6 +1,7 @@
 // The Debian package as a user gets it: Debian's own checker finds nothing to complain about,
-// it installs on this system, and the program it unpacks starts through its starter on the
-// PATH from a home folder and plays.
+// it installs on this system, its menu entry speaks every language the program does, and the
+// program it unpacks starts through its starter on the PATH from a home folder, speaks the
+// user's language and plays.
 #include "E2ETestBase.h"
 #include "Sound.h"
 
@@ -8,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace gbx::e2e;
@@ -26,6 +28,7 @@ public:
 
 private slots:
     void initTestCase();
+    void lintianFindsNothing_data();
     void lintianFindsNothing();
     void installedSizeIsWhatUnpacks();
     void programIsHardened();
@@ -34,6 +37,8 @@ private slots:
     void dependenciesResolveOnThisSystem();
     void menuEntryAndMetadataValidate_data();
     void menuEntryAndMetadataValidate();
+    void menuEntryAndMetadataSpeakEveryLanguage();
+    void unpackedProgramSpeaksUsersLanguage();
     void unpackedProgramStartsFromHomeAndPlays();
 
 private:
@@ -72,11 +77,19 @@ void TestPackage::initTestCase()
     QVERIFY2(tool("dpkg-deb", {"-x", m_deb, m_root.path()}, &error), qPrintable(error));
 }
 
+void TestPackage::lintianFindsNothing_data()
+{
+    QTest::addColumn<QStringList>("levels");
+    QTest::newRow("pedantic") << QStringList{"--info", "--pedantic"};
+    QTest::newRow("experimental") << QStringList{"--info", "--pedantic", "--display-experimental"};
+}
+
 void TestPackage::lintianFindsNothing()
 {
+    QFETCH(QStringList, levels);
     QProcess lintian;
     lintian.start(QStringLiteral("lintian"),
-                  {"--fail-on", "error,warning", "--info", "--pedantic", m_deb});
+                  QStringList{"--fail-on", "error,warning"} << levels << m_deb);
     QVERIFY2(lintian.waitForFinished(300000), qPrintable(lintian.errorString()));
     const QByteArray tags = lintian.readAllStandardOutput();
     const QByteArray report = tags + lintian.readAllStandardError();
@@ -189,6 +202,47 @@ void TestPackage::menuEntryAndMetadataValidate()
         QVERIFY2(QFileInfo::exists(root(icon)), qPrintable(icon));
     }
     QVERIFY(QFileInfo::exists(root("/usr/share/icons/hicolor/scalable/apps/" + AppId + ".svg")));
+}
+
+// Every language with a catalogue has its lines in the menu entry and the software centre's
+// metadata, and its catalogue in the package.
+void TestPackage::menuEntryAndMetadataSpeakEveryLanguage()
+{
+    QFile entry(root("/usr/share/applications/" + AppId + ".desktop"));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString desktop = QString::fromUtf8(entry.readAll());
+    QFile metainfo(root("/usr/share/metainfo/" + AppId + ".metainfo.xml"));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString metadata = QString::fromUtf8(metainfo.readAll());
+    const QStringList languages = qEnvironmentVariable("GBX_LANGUAGES").split(u' ');
+    QCOMPARE(languages.size(), 11);
+    for (const QString& language : languages) {
+        for (const char* key : {"GenericName", "Comment", "Keywords"}) {
+            const QRegularExpression line(
+                QStringLiteral("^%1\\[%2\\]=\\S.*$").arg(QLatin1String(key), language),
+                QRegularExpression::MultilineOption);
+            QVERIFY2(line.match(desktop).hasMatch(), qPrintable(key + (u' ' + language)));
+        }
+        const QString lang = QStringLiteral("xml:lang=\"%1\"").arg(language);
+        QCOMPARE(metadata.count(QStringLiteral("<summary ") + lang), 1);
+        QCOMPARE(metadata.count(QStringLiteral("<p ") + lang), 2);
+        const QString catalogue =
+            QStringLiteral("/usr/lib/grudgebox/translations/grudgebox_%1.qm").arg(language);
+        QVERIFY2(QFileInfo(root(catalogue)).size() > 0, qPrintable(catalogue));
+    }
+}
+
+// The unpacked program finds its catalogues beside itself.
+void TestPackage::unpackedProgramSpeaksUsersLanguage()
+{
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    QString error;
+    const auto help = tool(root("/usr/games/grudgebox"), {"--help"}, &error, environment);
+    QVERIFY2(help, qPrintable(error));
+    QVERIFY2(help->startsWith("Aufruf: grudgebox [Optionen]\n"), help->constData());
+    QVERIFY2(help->contains("Zeigt diese Hilfe an und beendet das Programm."), help->constData());
 }
 
 void TestPackage::unpackedProgramStartsFromHomeAndPlays()

@@ -1,9 +1,11 @@
 // The command line and the manual page, as someone meets them in a terminal: --help and
-// --version answer without any display, mistakes get a short usage and exit code 2, Qt's own
-// options still reach Qt, and the manual page renders cleanly and covers the options.
+// --version answer without any display, mistakes get a short usage and exit code 2, both in
+// the desktop's language, Qt's own options still reach Qt, and the manual page renders
+// cleanly and covers the options.
 #include "config.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -41,23 +43,35 @@ private slots:
     void answersWithoutDisplay();
     void mistakesGetShortUsage_data();
     void mistakesGetShortUsage();
+    void speaksDesktopLanguage_data();
+    void speaksDesktopLanguage();
+    void mistakesInDesktopLanguage();
+    void missingCatalogueMeansEnglish();
     void qtOptionsReachQt();
     void manualPageRendersAndCoversOptions();
 
 private:
-    std::optional<Run> run(const QStringList& arguments);
+    std::optional<Run> run(const QStringList& arguments, const QStringList& settings = {},
+                           const QString& program = {});
     bool leftNoFiles();
 
     QTemporaryDir m_work;
     const QString m_program = qEnvironmentVariable("GBX_PROGRAM");
 };
 
-std::optional<Run> TestCommandLine::run(const QStringList& arguments)
+// `settings` replace the terminal's locale ("LANG=de_DE.UTF-8").
+std::optional<Run> TestCommandLine::run(const QStringList& arguments, const QStringList& settings,
+                                        const QString& program)
 {
     QProcess process;
-    process.setProcessEnvironment(noDisplay(m_work.filePath(QStringLiteral("home"))));
+    QProcessEnvironment environment = noDisplay(m_work.filePath(QStringLiteral("home")));
+    if (!settings.isEmpty())
+        environment.remove(QStringLiteral("LC_ALL"));
+    for (const QString& setting : settings)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    process.setProcessEnvironment(environment);
     process.setWorkingDirectory(m_work.path());
-    process.start(m_program, arguments);
+    process.start(program.isEmpty() ? m_program : program, arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
         qWarning("%s did not end normally: %s", qPrintable(m_program),
                  qPrintable(process.errorString()));
@@ -131,6 +145,88 @@ void TestCommandLine::mistakesGetShortUsage()
                                                    "Try 'grudgebox --help' for more information.\n")
                                         .arg(complaint));
     QVERIFY(leftNoFiles());
+}
+
+namespace {
+
+// The usage line and the description of --help, as each language says them.
+const QStringList English{"Usage: grudgebox [options]", "Displays this help and exits."};
+const QStringList German{"Aufruf: grudgebox [Optionen]",
+                         "Zeigt diese Hilfe an und beendet das Programm."};
+const QStringList Japanese{"使い方: grudgebox [オプション]", "このヘルプを表示して終了します。"};
+const QStringList Hebrew{"שימוש: grudgebox [אפשרויות]", "הצגת העזרה הזו ויציאה."};
+
+}  // namespace
+
+// The language is the desktop's: the LANGUAGE list first, then LC_ALL, LC_MESSAGES and LANG;
+// English when none of them names a language with a catalogue, whatever they hold.
+void TestCommandLine::speaksDesktopLanguage_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << German;
+    QTest::newRow("LANGUAGE over LANG")
+        << QStringList{"LANGUAGE=ja", "LANG=de_DE.UTF-8"} << Japanese;
+    QTest::newRow("first of LANGUAGE with a catalogue")
+        << QStringList{"LANGUAGE=sv:fi:he:de", "LANG=sv_SE.UTF-8"} << Hebrew;
+    QTest::newRow("English in LANGUAGE before German")
+        << QStringList{"LANGUAGE=en_GB:de", "LANG=de_DE.UTF-8"} << English;
+    QTest::newRow("LC_ALL over LANG")
+        << QStringList{"LC_ALL=ja_JP.UTF-8", "LANG=de_DE.UTF-8"} << Japanese;
+    QTest::newRow("LC_MESSAGES over LANG")
+        << QStringList{"LC_MESSAGES=he_IL.UTF-8", "LANG=ja_JP.UTF-8"} << Hebrew;
+    QTest::newRow("Austrian German") << QStringList{"LANG=de_AT.UTF-8"} << German;
+    QTest::newRow("no catalogue for Swedish") << QStringList{"LANG=sv_SE.UTF-8"} << English;
+    QTest::newRow("C") << QStringList{"LANG=C"} << English;
+    QTest::newRow("empty") << QStringList{"LANG=", "LANGUAGE="} << English;
+    QTest::newRow("garbage") << QStringList{"LANG=garbage"} << English;
+    QTest::newRow("a path in LANGUAGE")
+        << QStringList{"LANGUAGE=../../../../etc/passwd", "LANG=C"} << English;
+    QTest::newRow("a path, then German") << QStringList{"LANGUAGE=../../de:de", "LANG=C"} << German;
+}
+
+void TestCommandLine::speaksDesktopLanguage()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QStringList, expected);
+    const auto result = run({"--help"}, settings);
+    QVERIFY(result);
+    QCOMPARE(result->exitCode, 0);
+    QCOMPARE(result->standardError, QString());
+    const QStringList lines = result->standardOutput.split(u'\n');
+    QCOMPARE(lines.front(), expected[0]);
+    QVERIFY2(
+        result->standardOutput.contains(QRegularExpression(
+            QStringLiteral("\n  -h, --help +%1\n").arg(QRegularExpression::escape(expected[1])))),
+        qPrintable(result->standardOutput));
+}
+
+// Qt's complaint and the program's usage lines, both in German.
+void TestCommandLine::mistakesInDesktopLanguage()
+{
+    const auto result = run({"--bogus"}, {"LANG=de_DE.UTF-8"});
+    QVERIFY(result);
+    QCOMPARE(result->exitCode, 2);
+    QCOMPARE(result->standardError,
+             QStringLiteral("grudgebox: Unbekannte Option 'bogus'.\n"
+                            "Aufruf: grudgebox [Optionen]\n"
+                            "„grudgebox --help“ zeigt mehr Informationen.\n"));
+}
+
+// A copy of the program without its translations folder answers in English, quietly.
+void TestCommandLine::missingCatalogueMeansEnglish()
+{
+    const QString copy = m_work.filePath(QStringLiteral("alone/grudgebox"));
+    QVERIFY(QDir().mkpath(m_work.filePath(QStringLiteral("alone"))));
+    QVERIFY(QFile::copy(m_program, copy));
+    const auto result = run({"--help"}, {"LANG=de_DE.UTF-8"}, copy);
+    QVERIFY(QFile::remove(copy));
+    QVERIFY(result);
+    QCOMPARE(result->exitCode, 0);
+    QCOMPARE(result->standardError, QString());
+    QVERIFY2(result->standardOutput.startsWith(English[0] + u'\n'),
+             qPrintable(result->standardOutput));
+    QVERIFY2(result->standardOutput.contains(English[1]), qPrintable(result->standardOutput));
 }
 
 // Without a display the program could only start on the platform the option names: proof

@@ -359,13 +359,35 @@ private slots:
 
     void cleanupTestCase() { m_server.reset(); }
 
+    // A WAVE file is read by the player, a FLAC one (the voices of other
+    // languages) by its module; whatever the name, both play sample for sample.
+    void playsTheExactSamplesOfTheFile_data()
+    {
+        QTest::addColumn<bool>("flac");
+        QTest::newRow("WAVE") << false;
+        QTest::newRow("FLAC") << true;
+    }
     void playsTheExactSamplesOfTheFile()
     {
+        QFETCH(bool, flac);
         const Samples bang = ramp(1000, 8000, 3);
+        QString path = sound("bang.wav", bang);
+        if (flac) {
+            const QString wave = path;
+            path = m_dir.filePath(QStringLiteral("bang.010"));
+            QString error;
+            QVERIFY2(runTool(QStringLiteral("sox"),
+                             {QStringLiteral("-q"), wave, QStringLiteral("-t"),
+                              QStringLiteral("flac"), path},
+                             QProcessEnvironment::systemEnvironment(), 10s, &error),
+                     qPrintable(error));
+            QFile head(path);
+            QVERIFY(head.open(QIODevice::ReadOnly) && head.read(4) == "fLaC");
+        }
         gbx::e2e::SinkRecorder recorder(m_server->environment());
         QVERIFY2(recorder.start(recordingPath()), qPrintable(recorder.errorString()));
         std::optional<platform::ThreadedSoundPlayer> player(std::in_place);
-        player->play(sound("bang.010", bang), QStringLiteral("Bang"));
+        player->play(path, QStringLiteral("Bang"));
         QTest::qWait(600);
         player.reset();
         const auto output = recorded(recorder, 300ms);
@@ -494,6 +516,7 @@ private slots:
         QTest::newRow("empty name") << QString();
         QTest::newRow("missing file") << QStringLiteral("gone.010");
         QTest::newRow("not a wave file") << QStringLiteral("text.010");
+        QTest::newRow("FLAC in name only") << QStringLiteral("fake.010");
         QTest::newRow("a directory") << QStringLiteral("folder.010");
     }
     void nothingPlayableOnlyStopsTheSound()
@@ -503,6 +526,10 @@ private slots:
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("Not a sound at all, but a line of text.\n");
         text.close();
+        QFile fake(m_dir.filePath(QStringLiteral("fake.010")));
+        QVERIFY(fake.open(QIODevice::WriteOnly));
+        fake.write(QByteArray("fLaC") + QByteArray(400, '\x7f'));
+        fake.close();
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.010")));
         const Samples first(40000, 12000);
 

@@ -442,6 +442,18 @@ def write_wav(path, x, rate=RATE):
         w.writeframes(a.tobytes())
 
 
+def write_flac(work, path, x, rate=RATE):
+    """16-bit mono FLAC, whatever the name: losslessly what write_wav would hold.
+
+    No tags and sox's repeatable mode, so that a rerun writes the same bytes.
+    """
+    src = work.path("flacin") + ".wav"
+    write_wav(src, x, rate)
+    subprocess.run(["sox", "-R", "-q", src, "-C", "8", "--comment", "", "-t", "flac", path],
+                   check=True)
+    os.unlink(src)
+
+
 def read_wav(path):
     with wave.open(path, "rb") as w:
         if w.getnchannels() != 1 or w.getsampwidth() != 2:
