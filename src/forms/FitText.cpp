@@ -240,8 +240,9 @@ void widenLeftwards(QWidget& control, int pixels)
 }
 
 // A caption set against its box grows to the right: the column of boxes beside it moves
-// along, in every row, with all that lies beyond it, and the captions that end where it
-// ends grow with it and stay against their boxes. The window grows by as much.
+// along, in every row, with all that lies beyond it; the captions that end where it ends,
+// and the wider boxes that reach across that edge, grow with it, so that the columns'
+// edges stay in line. The window grows by as much.
 void pushColumn(QWidget& caption, int pixels)
 {
     if (pixels <= 0)
@@ -252,7 +253,7 @@ void pushColumn(QWidget& caption, int pixels)
         const QRect other = sibling->geometry();
         if (other.left() > edge)
             sibling->move(other.x() + pixels, other.y());
-        else if (other.right() == edge)
+        else if (other.right() >= edge)
             sibling->resize(other.width() + pixels, other.height());
         else
             continue;

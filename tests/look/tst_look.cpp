@@ -511,10 +511,20 @@ int alignedEdgeOf(const QJsonObject& window, const QJsonObject& control)
     return trailing ? width - area.left() : width - area.right() - 1;
 }
 
+// A control's trailing edge, as a distance from the window's leading edge.
+int trailingEdgeOf(const QJsonObject& window, const QJsonObject& control)
+{
+    const QRect area = rectOf(control[u"rect"]);
+    if (!window[u"rightToLeft"].toBool())
+        return area.right() + 1;
+    return sizeOf(window[u"client"]).width() - area.left();
+}
+
 }  // namespace
 
 // Controls that the design sets in one column, by their leading edges (boxes, the lines of
-// an address) or by their trailing edges (the captions beside the boxes), stay in one.
+// an address) or by their trailing edges (the captions beside the boxes, the boxes that end
+// in line), stay in one.
 void TestLook::columnsStayColumns()
 {
     QFETCH(Look, look);
@@ -532,19 +542,28 @@ void TestLook::columnsStayColumns()
         const QJsonObject window = windows[w].toObject();
         const QMap<QString, QJsonObject> designed = controlsOf(design);
         const QMap<QString, QJsonObject> controls = controlsOf(window);
-        QMap<int, QStringList> columns;
+        // By edge, and by which: the aligned edges of all, the trailing ones of boxes.
+        QMap<std::pair<bool, int>, QStringList> columns;
         for (auto control = designed.cbegin(); control != designed.cend(); ++control) {
-            if ((*control)[u"kind"].toString() != QLatin1String("QMenuBar"))
-                columns[alignedEdgeOf(design, *control)] << control.key();
+            const QString kind = (*control)[u"kind"].toString();
+            if (kind == QLatin1String("QMenuBar"))
+                continue;
+            columns[{false, alignedEdgeOf(design, *control)}] << control.key();
+            if (kind == QLatin1String("QLineEdit"))
+                columns[{true, trailingEdgeOf(design, *control)}] << control.key();
         }
-        for (const QStringList& column : std::as_const(columns)) {
-            const int edge = alignedEdgeOf(window, controls[column.front()]);
-            for (const QString& name : column) {
-                if (alignedEdgeOf(window, controls[name]) != edge)
+        for (auto column = columns.cbegin(); column != columns.cend(); ++column) {
+            const auto edgeOf = [&](const QJsonObject& control) {
+                return column.key().first ? trailingEdgeOf(window, control)
+                                          : alignedEdgeOf(window, control);
+            };
+            const int edge = edgeOf(controls[column->front()]);
+            for (const QString& name : *column) {
+                if (edgeOf(controls[name]) != edge)
                     broken << QStringLiteral("%1: out of its column with %2 (%3, not %4)")
                                   .arg(where(window, controls[name]),
-                                       where(window, controls[column.front()]))
-                                  .arg(alignedEdgeOf(window, controls[name]))
+                                       where(window, controls[column->front()]))
+                                  .arg(edgeOf(controls[name]))
                                   .arg(edge);
             }
         }
