@@ -30,6 +30,18 @@ Qts Standardoptionen (-platform, -geometry, -style ...) funktionieren ebenfalls;
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
+    <message>
+        <source>Settings: GBX.stg in the current folder; with --config-home, as the desktop&apos;s menu
+starts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ when unset).
+A second start with the same settings file brings the running window forward.</source>
+        <translation>Einstellungen: GBX.stg im aktuellen Ordner; mit --config-home, wie das Menü
+der Arbeitsumgebung es startet, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/, wenn nicht gesetzt).
+Ein zweiter Start mit derselben Einstellungsdatei holt das laufende Fenster nach vorn.</translation>
+    </message>
+    <message>
+        <source>Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in the current folder, taking over one left in the home folder.</source>
+        <translation>Legt GBX.stg in $XDG_CONFIG_HOME/grudgebox/ statt im aktuellen Ordner ab und übernimmt eine im persönlichen Ordner gebliebene.</translation>
+    </message>
 </context>
 <context>
     <name>GBXMast</name>
@@ -59,7 +71,7 @@ Qts Standardoptionen (-platform, -geometry, -style ...) funktionieren ebenfalls;
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Unbekannte Option &apos;%1&apos;.</translation>
+        <translation>Unbekannte Option „%1“.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
@@ -68,11 +80,11 @@ Qts Standardoptionen (-platform, -geometry, -style ...) funktionieren ebenfalls;
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Fehlender Wert nach &apos;%1&apos;.</translation>
+        <translation>Fehlender Wert nach „%1“.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Unerwarteter Wert nach &apos;%1&apos;.</translation>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
     </message>
 </context>
 <context>
@@ -128,7 +140,7 @@ Qts Standardoptionen (-platform, -geometry, -style ...) funktionieren ebenfalls;
     </message>
     <message>
         <source>Done looking. Go back to Grudgebox</source>
-        <translation>Fertig geschaut. Zurück zu Grudgebox</translation>
+        <translation>Genug gesehen. Zurück zu Grudgebox</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -244,7 +256,7 @@ Qts Standardoptionen (-platform, -geometry, -style ...) funktionieren ebenfalls;
     </message>
     <message>
         <source>Plays the dynamite sound</source>
-        <translation>Spielt das Dynamit-Geräusch</translation>
+        <translation>Spielt das Dynamit-Geräusch ab</translation>
     </message>
     <message>
         <source>Hit</source>
@@ -253,7 +265,7 @@ Qts Standardoptionen (-platform, -geometry, -style ...) funktionieren ebenfalls;
     </message>
     <message>
         <source>Plays the sound of a hit and a cry</source>
-        <translation>Spielt einen Schlag und einen Schrei</translation>
+        <translation>Spielt einen Schlag und einen Schrei ab</translation>
     </message>
     <message>
         <source>Smash</source>
@@ -262,7 +274,7 @@ Qts Standardoptionen (-platform, -geometry, -style ...) funktionieren ebenfalls;
     </message>
     <message>
         <source>Plays the smashing sound</source>
-        <translation>Spielt das Zertrümmern-Geräusch</translation>
+        <translation>Spielt das Geräusch beim Zertrümmern ab</translation>
     </message>
     <message>
         <source>Machine Gun</source>
@@ -271,7 +283,7 @@ Qts Standardoptionen (-platform, -geometry, -style ...) funktionieren ebenfalls;
     </message>
     <message>
         <source>Plays the machine gun sound</source>
-        <translation>Spielt das Maschinengewehr-Geräusch</translation>
+        <translation>Spielt das Maschinengewehr-Geräusch ab</translation>
     </message>
     <message>
         <source>Punch</source>
@@ -280,7 +292,7 @@ Qts Standardoptionen (-platform, -geometry, -style ...) funktionieren ebenfalls;
     </message>
     <message>
         <source>Plays the punch sound</source>
-        <translation>Spielt das Geräusch eines Faustschlags</translation>
+        <translation>Spielt das Geräusch eines Faustschlags ab</translation>
     </message>
     <message>
         <source>Tickle</source>
@@ -289,7 +301,7 @@ Qts Standardoptionen (-platform, -geometry, -style ...) funktionieren ebenfalls;
     </message>
     <message>
         <source>Plays the tickling sound</source>
-        <translation>Spielt das Kitzel-Geräusch</translation>
+        <translation>Spielt das Kitzel-Geräusch ab</translation>
     </message>
     <message>
         <source>Flush</source>
@@ -298,7 +310,7 @@ Qts Standardoptionen (-platform, -geometry, -style ...) funktionieren ebenfalls;
     </message>
     <message>
         <source>Plays the flushing sound</source>
-        <translation>Spielt das Geräusch der Klospülung</translation>
+        <translation>Spielt das Geräusch der Klospülung ab</translation>
     </message>
     <message>
         <source>Shoot</source>
@@ -307,7 +319,7 @@ Qts Standardoptionen (-platform, -geometry, -style ...) funktionieren ebenfalls;
     </message>
     <message>
         <source>Plays the gunshot sound</source>
-        <translation>Spielt das Geräusch eines Schusses</translation>
+        <translation>Spielt das Geräusch eines Schusses ab</translation>
     </message>
     <message>
         <source>Zap</source>
@@ -316,7 +328,7 @@ Qts Standardoptionen (-platform, -geometry, -style ...) funktionieren ebenfalls;
     </message>
     <message>
         <source>Plays the zap sound</source>
-        <translation>Spielt das Stromschlag-Geräusch</translation>
+        <translation>Spielt das Stromschlag-Geräusch ab</translation>
     </message>
     <message>
         <source>Die</source>
@@ -325,7 +337,7 @@ Qts Standardoptionen (-platform, -geometry, -style ...) funktionieren ebenfalls;
     </message>
     <message>
         <source>Plays the dying sound</source>
-        <translation>Spielt das Sterbe-Geräusch</translation>
+        <translation>Spielt das Sterbe-Geräusch ab</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

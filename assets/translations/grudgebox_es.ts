@@ -30,6 +30,18 @@ También funcionan las opciones estándar de Qt (-platform, -geometry, -style ..
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado «%1».</translation>
     </message>
+    <message>
+        <source>Settings: GBX.stg in the current folder; with --config-home, as the desktop&apos;s menu
+starts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ when unset).
+A second start with the same settings file brings the running window forward.</source>
+        <translation>Ajustes: GBX.stg en la carpeta actual; con --config-home, como lo inicia el menú
+del escritorio, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ si no está definida).
+Un segundo inicio con el mismo archivo de ajustes trae al frente la ventana abierta.</translation>
+    </message>
+    <message>
+        <source>Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in the current folder, taking over one left in the home folder.</source>
+        <translation>Guarda GBX.stg en $XDG_CONFIG_HOME/grudgebox/ en lugar de en la carpeta actual, y recoge el que haya quedado en la carpeta personal.</translation>
+    </message>
 </context>
 <context>
     <name>GBXMast</name>

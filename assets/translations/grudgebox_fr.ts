@@ -30,6 +30,18 @@ Les options standard de Qt (-platform, -geometry, -style ...) fonctionnent aussi
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>Settings: GBX.stg in the current folder; with --config-home, as the desktop&apos;s menu
+starts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ when unset).
+A second start with the same settings file brings the running window forward.</source>
+        <translation>Réglages : GBX.stg dans le dossier courant ; avec --config-home, comme le lance le menu
+du bureau, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ si elle n’est pas définie).
+Un second lancement avec le même fichier de réglages ramène la fenêtre ouverte au premier plan.</translation>
+    </message>
+    <message>
+        <source>Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in the current folder, taking over one left in the home folder.</source>
+        <translation>Range GBX.stg dans $XDG_CONFIG_HOME/grudgebox/ plutôt que dans le dossier courant, en reprenant celui laissé dans le dossier personnel.</translation>
+    </message>
 </context>
 <context>
     <name>GBXMast</name>

@@ -30,6 +30,18 @@ Qt&apos;s standard options (-platform, -geometry, -style ...) work as well; see 
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>ארגומנט לא צפוי &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>Settings: GBX.stg in the current folder; with --config-home, as the desktop&apos;s menu
+starts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ when unset).
+A second start with the same settings file brings the running window forward.</source>
+        <translation>הגדרות: GBX.stg בתיקייה הנוכחית; עם --config-home, כפי שתפריט
+שולחן העבודה מפעיל אותה, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ כשהמשתנה אינו מוגדר).
+הפעלה נוספת עם אותו קובץ הגדרות מקדימה את החלון הפתוח.</translation>
+    </message>
+    <message>
+        <source>Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in the current folder, taking over one left in the home folder.</source>
+        <translation>שומר את GBX.stg ב־$XDG_CONFIG_HOME/grudgebox/ במקום בתיקייה הנוכחית, ומאמץ קובץ שנשאר בתיקיית הבית.</translation>
+    </message>
 </context>
 <context>
     <name>GBXMast</name>

@@ -30,6 +30,18 @@ Funzionano anche le opzioni standard di Qt (-platform, -geometry, -style ...); v
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argomento inatteso «%1».</translation>
     </message>
+    <message>
+        <source>Settings: GBX.stg in the current folder; with --config-home, as the desktop&apos;s menu
+starts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ when unset).
+A second start with the same settings file brings the running window forward.</source>
+        <translation>Impostazioni: GBX.stg nella cartella corrente; con --config-home, come lo avvia il menu
+del desktop, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ se non è impostata).
+Un secondo avvio con lo stesso file di impostazioni porta in primo piano la finestra aperta.</translation>
+    </message>
+    <message>
+        <source>Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in the current folder, taking over one left in the home folder.</source>
+        <translation>Tiene GBX.stg in $XDG_CONFIG_HOME/grudgebox/ invece che nella cartella corrente, riprendendo quello rimasto nella cartella home.</translation>
+    </message>
 </context>
 <context>
     <name>GBXMast</name>
@@ -47,7 +59,7 @@ Funzionano anche le opzioni standard di Qt (-platform, -geometry, -style ...); v
     <message>
         <source>Usage: %1</source>
         <extracomment>The first line of --help; %1 is the program&apos;s command, grudgebox</extracomment>
-        <translation>Uso: %1</translation>
+        <translation>Utilizzo: %1</translation>
     </message>
     <message>
         <source>[options]</source>

@@ -30,6 +30,18 @@ Qt の標準オプション (-platform、-geometry、-style など) も使えま
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>予期しない引数 &apos;%1&apos; です。</translation>
     </message>
+    <message>
+        <source>Settings: GBX.stg in the current folder; with --config-home, as the desktop&apos;s menu
+starts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ when unset).
+A second start with the same settings file brings the running window forward.</source>
+        <translation>設定: 現在のフォルダーの GBX.stg。デスクトップのメニューから起動したとき (--config-home) は
+$XDG_CONFIG_HOME/grudgebox/GBX.stg (未設定なら ~/.config/grudgebox/)。
+同じ設定ファイルで再度起動すると、実行中のウィンドウが前面に出ます。</translation>
+    </message>
+    <message>
+        <source>Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in the current folder, taking over one left in the home folder.</source>
+        <translation>GBX.stg を現在のフォルダーではなく $XDG_CONFIG_HOME/grudgebox/ に置き、ホームフォルダーに残っていたものを引き継ぎます。</translation>
+    </message>
 </context>
 <context>
     <name>GBXMast</name>
@@ -289,7 +301,7 @@ Qt の標準オプション (-platform、-geometry、-style など) も使えま
     </message>
     <message>
         <source>Plays the tickling sound</source>
-        <translation>くすぐる音を鳴らします</translation>
+        <translation>くすぐったときの笑い声を鳴らします</translation>
     </message>
     <message>
         <source>Flush</source>
@@ -298,7 +310,7 @@ Qt の標準オプション (-platform、-geometry、-style など) も使えま
     </message>
     <message>
         <source>Plays the flushing sound</source>
-        <translation>トイレで流す音を鳴らします</translation>
+        <translation>トイレの水を流す音を鳴らします</translation>
     </message>
     <message>
         <source>Shoot</source>

@@ -30,6 +30,18 @@ De standaardopties van Qt (-platform, -geometry, -style ...) werken ook; zie gru
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Onverwacht argument &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>Settings: GBX.stg in the current folder; with --config-home, as the desktop&apos;s menu
+starts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ when unset).
+A second start with the same settings file brings the running window forward.</source>
+        <translation>Instellingen: GBX.stg in de huidige map; met --config-home, zoals het menu
+van het bureaublad het start, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ als die variabele niet is ingesteld).
+Een tweede start met hetzelfde instellingenbestand haalt het open venster naar voren.</translation>
+    </message>
+    <message>
+        <source>Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in the current folder, taking over one left in the home folder.</source>
+        <translation>Bewaart GBX.stg in $XDG_CONFIG_HOME/grudgebox/ in plaats van in de huidige map en neemt er een over die in de thuismap is achtergebleven.</translation>
+    </message>
 </context>
 <context>
     <name>GBXMast</name>

@@ -30,6 +30,18 @@ Działają też standardowe opcje Qt (-platform, -geometry, -style ...); zob. gr
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Nieoczekiwany argument &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Settings: GBX.stg in the current folder; with --config-home, as the desktop&apos;s menu
+starts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ when unset).
+A second start with the same settings file brings the running window forward.</source>
+        <translation>Ustawienia: GBX.stg w bieżącym folderze; z --config-home, tak jak uruchamia go menu
+pulpitu, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/, gdy zmienna nie jest ustawiona).
+Ponowne uruchomienie z tym samym plikiem ustawień wysuwa otwarte okno na wierzch.</translation>
+    </message>
+    <message>
+        <source>Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in the current folder, taking over one left in the home folder.</source>
+        <translation>Trzyma GBX.stg w $XDG_CONFIG_HOME/grudgebox/ zamiast w bieżącym folderze i przejmuje plik pozostawiony w folderze domowym.</translation>
+    </message>
 </context>
 <context>
     <name>GBXMast</name>

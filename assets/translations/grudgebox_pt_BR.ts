@@ -30,6 +30,18 @@ As opções padrão do Qt (-platform, -geometry, -style ...) também funcionam; 
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado “%1”.</translation>
     </message>
+    <message>
+        <source>Settings: GBX.stg in the current folder; with --config-home, as the desktop&apos;s menu
+starts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ when unset).
+A second start with the same settings file brings the running window forward.</source>
+        <translation>Configurações: GBX.stg na pasta atual; com --config-home, como o menu
+do ambiente o inicia, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ se não estiver definida).
+Uma segunda execução com o mesmo arquivo de configurações traz a janela aberta para a frente.</translation>
+    </message>
+    <message>
+        <source>Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in the current folder, taking over one left in the home folder.</source>
+        <translation>Guarda GBX.stg em $XDG_CONFIG_HOME/grudgebox/ em vez de na pasta atual, assumindo o que ficou na pasta pessoal.</translation>
+    </message>
 </context>
 <context>
     <name>GBXMast</name>

@@ -30,6 +30,18 @@ Qt&apos;s standard options (-platform, -geometry, -style ...) work as well; see 
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Неожиданный аргумент «%1».</translation>
     </message>
+    <message>
+        <source>Settings: GBX.stg in the current folder; with --config-home, as the desktop&apos;s menu
+starts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ when unset).
+A second start with the same settings file brings the running window forward.</source>
+        <translation>Настройки: GBX.stg в текущей папке; с --config-home, как программу запускает меню
+рабочего стола, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/, если переменная не задана).
+Повторный запуск с тем же файлом настроек выводит открытое окно на передний план.</translation>
+    </message>
+    <message>
+        <source>Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in the current folder, taking over one left in the home folder.</source>
+        <translation>Хранить GBX.stg в $XDG_CONFIG_HOME/grudgebox/, а не в текущей папке, и перенести туда файл, оставшийся в домашней папке.</translation>
+    </message>
 </context>
 <context>
     <name>GBXMast</name>

@@ -30,6 +30,18 @@ Qt 的标准选项（-platform、-geometry、-style ...）同样可用；参见 
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>意外的参数“%1”。</translation>
     </message>
+    <message>
+        <source>Settings: GBX.stg in the current folder; with --config-home, as the desktop&apos;s menu
+starts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ when unset).
+A second start with the same settings file brings the running window forward.</source>
+        <translation>设置：当前文件夹中的 GBX.stg；使用 --config-home（桌面菜单即如此启动）时
+为 $XDG_CONFIG_HOME/grudgebox/GBX.stg（未设置时为 ~/.config/grudgebox/）。
+用同一设置文件再次启动，会把正在运行的窗口调到前面。</translation>
+    </message>
+    <message>
+        <source>Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in the current folder, taking over one left in the home folder.</source>
+        <translation>将 GBX.stg 保存在 $XDG_CONFIG_HOME/grudgebox/ 而不是当前文件夹，并接管主文件夹中遗留的文件。</translation>
+    </message>
 </context>
 <context>
     <name>GBXMast</name>

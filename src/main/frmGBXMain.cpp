@@ -307,7 +307,10 @@ bool frmGBXMain::eventFilter(QObject* watched, QEvent* event)
     // click needs them.
     if (event->type() == QEvent::Paint && !m_soundsPreloading) {
         m_soundsPreloading = true;
-        QTimer::singleShot(0, this, &frmGBXMain::preloadSounds);
+        QTimer::singleShot(0, this, [this] {
+            preloadSounds();
+            emit firstPainted();
+        });
     }
     const auto index = std::find(cmdSnds.begin(), cmdSnds.end(), watched) - cmdSnds.begin();
     if (index < ButtonCount && event->type() == QEvent::MouseMove)

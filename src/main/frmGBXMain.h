@@ -33,6 +33,9 @@ public:
 signals:
     void configureRequested();
     void aboutRequested();
+    // Once, just after the window was first painted: what the first paint need not wait for
+    // starts here.
+    void firstPainted();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,16 +1,20 @@
 #include "about/frmAbout.h"
 #include "config.h"
+#include "core/SettingsLocation.h"
 #include "core/Translations.h"
 #include "forms/Colours.h"
 #include "forms/FormLifetime.h"
 #include "frmGBXMain.h"
 #include "platform/Desktop.h"
+#include "platform/SingleInstance.h"
 #include "platform/WindowSystem.h"
+#include "settings/GBXMast.h"
 #include "settings/frmConfig.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 
 #include <array>
 #include <chrono>
@@ -23,6 +27,9 @@
 namespace {
 
 constexpr int ExitUsage = 2;
+constexpr int ExitNoAnswer = 1;
+
+const QString ConfigHomeOption = QStringLiteral("config-home");
 
 // Closing the audio device waits for the sound server's next request for data:
 // a few milliseconds from a sound card, never from a stopped server. Exit
@@ -87,16 +94,26 @@ struct CommandLine {
 
 void describeOptions(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(CommandLine::tr(
-        "A toy for letting off steam at one's computer: ten buttons, each playing an act of "
-        "revenge.\nQt's standard options (-platform, -geometry, -style ...) work as well; see "
-        "grudgebox(6)."));
+    parser.setApplicationDescription(
+        CommandLine::tr(
+            "A toy for letting off steam at one's computer: ten buttons, each playing an act of "
+            "revenge.\nQt's standard options (-platform, -geometry, -style ...) work as well; see "
+            "grudgebox(6).") +
+        u'\n' +
+        CommandLine::tr("Settings: GBX.stg in the current folder; with --config-home, as the "
+                        "desktop's menu\nstarts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg "
+                        "(~/.config/grudgebox/ when unset).\nA second start with the same "
+                        "settings file brings the running window forward."));
     // Qt's options are written with one dash: "-platform" is one option, not eight letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
                       CommandLine::tr("Displays this help and exits.")});
     parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
                       CommandLine::tr("Displays the version and exits.")});
+    parser.addOption({ConfigHomeOption,
+                      CommandLine::tr("Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in "
+                                      "the current folder, taking over one left in the home "
+                                      "folder.")});
     for (const QtOption& qt : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.takesValue)
@@ -154,6 +171,23 @@ std::optional<int> handleCommandLine(QCommandLineParser& parser, const QStringLi
     return std::nullopt;
 }
 
+// GBX.stg by its bare name in the current folder, or in the user's settings folder.
+QString settingsFile(const QCommandLineParser& parser)
+{
+    return parser.isSet(ConfigHomeOption) ? core::userSettingsPath() : GBXMast::SettingsFileName;
+}
+
+// Called once this start owns the file, so that a second start moves nothing.
+void useSettingsFile(const QCommandLineParser& parser, const QString& path)
+{
+    GBXMast::SettingsWritePath = path;
+    if (parser.isSet(ConfigHomeOption))
+        GBXMast::SettingsReadPath =
+            core::takeOverSettings(QDir::home().filePath(GBXMast::SettingsFileName), path).read;
+    else
+        GBXMast::SettingsReadPath = path;
+}
+
 // Qt's own connection to the display is the check that one can be opened.
 QApplication makeApplication(int& argc, char** argv)
 {
@@ -175,6 +209,21 @@ int main(int argc, char* argv[])
     if (const std::optional<int> exitCode = handleCommandLine(parser, arguments))
         return *exitCode;
 
+    const QString settings = settingsFile(parser);
+    platform::SingleInstance instance(core::canonicalPath(settings));
+    switch (instance.claim(platform::LaunchTokens::fromEnvironment())) {
+        case platform::SingleInstance::Claim::HandedOver:
+            return 0;
+        case platform::SingleInstance::Claim::NoAnswer:
+            std::fprintf(stderr,  // NOLINT(cppcoreguidelines-pro-type-vararg)
+                         "grudgebox: another copy runs with %s but does not answer\n",
+                         qPrintable(QDir::current().absoluteFilePath(settings)));
+            return ExitNoAnswer;
+        case platform::SingleInstance::Claim::Taken:
+            break;
+    }
+    useSettingsFile(parser, settings);
+
     if (const QString problem =
             platform::prepareWindowSystem(parser.value(QStringLiteral("platform")).toLocal8Bit(),
                                           parser.value(QStringLiteral("display")).toLocal8Bit());
@@ -194,6 +243,8 @@ int main(int argc, char* argv[])
     auto* window = forms::showForm<frmGBXMain>();
     QObject::connect(window, &frmGBXMain::configureRequested, [] { forms::showForm<frmConfig>(); });
     QObject::connect(window, &frmGBXMain::aboutRequested, [] { forms::showForm<frmAbout>(); });
+    QObject::connect(window, &frmGBXMain::firstPainted, &instance,
+                     [&instance, window] { instance.listen(*window); });
     const int exitCode = QApplication::exec();
     forms::unloadAll();
     if (!platform::theDesktop().sounds().close(SoundCloseLimit)) {

@@ -2,6 +2,7 @@
 
 #include "core/Conversions.h"
 #include "core/SettingsFile.h"
+#include "core/SettingsLocation.h"
 #include "core/TextFile.h"
 #include "forms/DesignedForm.h"
 #include "platform/Desktop.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
 
@@ -57,7 +59,7 @@ void attachMainWindow(QWidget& window)
 void ReadSettingsFile()
 {
     const auto lines =
-        core::readTextLines(SettingsFileName, core::SettingsLines, core::SettingsLineBytes);
+        core::readTextLines(SettingsReadPath, core::SettingsLines, core::SettingsLineBytes);
     const auto record = lines ? core::parseSettingsLines(*lines) : std::nullopt;
     if (!record)
         return;
@@ -74,13 +76,17 @@ void WriteSettingsFile()
     const Edges edges = mainWindowEdges();
     AppState.SavedTop = core::roundToInt32(edges.top);
     AppState.SavedLeft = core::roundToInt32(edges.left);
-    const auto result = core::replaceTextLines(
-        SettingsFileName, core::formatSettingsLines(AppState.SavedTop, AppState.SavedLeft,
-                                                    AppState.ContribFlag, AppState.WorrySounds));
+    auto result = core::makePrivateFolder(QFileInfo(SettingsWritePath).path());
+    if (result.ok) {
+        result = core::replaceTextLines(
+            SettingsWritePath,
+            core::formatSettingsLines(AppState.SavedTop, AppState.SavedLeft, AppState.ContribFlag,
+                                      AppState.WorrySounds));
+    }
     if (!result.ok) {
         platform::theDesktop().messageBox(
             QCoreApplication::translate("GBXMast", "The settings could not be saved to %1.\n\n%2")
-                .arg(QDir::current().absoluteFilePath(SettingsFileName), result.error));
+                .arg(QDir::current().absoluteFilePath(SettingsWritePath), result.error));
     }
 }
 

@@ -29,15 +29,22 @@ inline qint16 LastButton = 0;
 
 inline const QString SettingsFileName = QStringLiteral("GBX.stg");
 
+// Where ReadSettingsFile reads GBX.stg and WriteSettingsFile writes it: by its bare name in
+// the current directory unless the start chose the user's settings folder. They differ only
+// while an earlier version's file could not be moved to its new place.
+inline QString SettingsReadPath = SettingsFileName;
+inline QString SettingsWritePath = SettingsFileName;
+
 // The one main window whose edges the settings file records.
 void attachMainWindow(QWidget& window);
 
 // Places the main window and restores ContribFlag and WorrySounds from
-// GBX.stg in the current directory. A missing, unreadable or short file
+// GBX.stg at SettingsReadPath. A missing, unreadable or short file
 // leaves everything as it was: a first start is the common case.
 void ReadSettingsFile();
 
-// Replaces GBX.stg whole, or tells the user why it could not.
+// Replaces GBX.stg at SettingsWritePath whole, making its folder when missing, or tells the
+// user why it could not.
 void WriteSettingsFile();
 
 }  // namespace GBXMast

@@ -93,8 +93,13 @@ void TestCommandLine::answersWithoutDisplay_data()
     QTest::addColumn<QString>("expected");  // a regular expression for all of standard output
     const QString help = QStringLiteral(
         "Usage: grudgebox \\[options\\]\\n(.*\\n)*"
+        "Settings: GBX\\.stg in the current folder; with --config-home, .*\\n"
+        ".*\\$XDG_CONFIG_HOME/grudgebox/GBX\\.stg \\(~/\\.config/grudgebox/ when unset\\)\\.\\n"
+        "(.*\\n)*"
         "  -h, --help +Displays this help and exits\\.\\n"
-        "  -v, --version +Displays the version and exits\\.\\n");
+        "  -v, --version +Displays the version and exits\\.\\n"
+        "  --config-home +Keeps GBX\\.stg in \\$XDG_CONFIG_HOME/grudgebox/ rather than in\\n"
+        " +the current folder, taking over one left in the home folder\\.\\n");
     const QString version =
         QStringLiteral("grudgebox %1\\n").arg(QRegularExpression::escape(config::Version));
     QTest::newRow("--help") << QStringList{"--help"} << help;
@@ -208,7 +213,7 @@ void TestCommandLine::mistakesInDesktopLanguage()
     QVERIFY(result);
     QCOMPARE(result->exitCode, 2);
     QCOMPARE(result->standardError,
-             QStringLiteral("grudgebox: Unbekannte Option 'bogus'.\n"
+             QStringLiteral("grudgebox: Unbekannte Option „bogus“.\n"
                             "Aufruf: grudgebox [Optionen]\n"
                             "„grudgebox --help“ zeigt mehr Informationen.\n"));
 }
@@ -274,8 +279,9 @@ void TestCommandLine::manualPageRendersAndCoversOptions()
     QVERIFY2(options.size() >= 4, qPrintable(help->standardOutput));
     for (const QString& name : std::as_const(options))
         QVERIFY2(text.contains(name), qPrintable(name));
-    for (const char* topic : {"GBX.stg", "current working directory", "DISPLAY", "PULSE_SERVER",
-                              "CUPS_SERVER", "EXIT STATUS", config::Version.data()})
+    for (const char* topic :
+         {"GBX.stg", "current working directory", "XDG_CONFIG_HOME", "~/.config/grudgebox/GBX.stg",
+          "DISPLAY", "PULSE_SERVER", "CUPS_SERVER", "EXIT STATUS", config::Version.data()})
         QVERIFY2(text.contains(QLatin1String(topic)), topic);
 }
 

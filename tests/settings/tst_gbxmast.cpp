@@ -28,7 +28,11 @@ class TestGBXMast : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { GBXMast::AppState = {}; }
+    void init()
+    {
+        GBXMast::AppState = {};
+        GBXMast::SettingsReadPath = GBXMast::SettingsWritePath = GBXMast::SettingsFileName;
+    }
 
     void readPlacesTheWindowAndRestoresTheFlags()
     {
@@ -166,6 +170,61 @@ private slots:
         QCOMPARE(desktop.messages.size(), 1);
         QVERIFY2(desktop.messages[0].contains(dir.filePath("GBX.stg")),
                  qPrintable(desktop.messages[0]));
+    }
+
+    // The user's settings folder: made, for its owner only, when first saved into; where it
+    // cannot be made, the user hears once which file could not be saved.
+    void aSaveMakesTheSettingsFolderOrSaysWhyNot_data()
+    {
+        QTest::addColumn<QString>("inTheWay");  // a file made where a folder belongs
+        QTest::newRow("made") << QString();
+        QTest::newRow("a file in its place") << "cfg/grudgebox";
+        QTest::newRow("a file in its parent's place") << "cfg";
+    }
+    void aSaveMakesTheSettingsFolderOrSaysWhyNot()
+    {
+        QFETCH(QString, inTheWay);
+        FakeDesktop desktop;
+        TestDirectory dir;
+        if (!inTheWay.isEmpty()) {
+            QVERIFY(QDir(dir.path()).mkpath(QFileInfo(inTheWay).path()));
+            dir.write(inTheWay, "mine");
+        }
+        GBXMast::SettingsWritePath = dir.filePath("cfg/grudgebox/GBX.stg");
+        GBXMast::AppState.WorrySounds = core::True;
+        auto window = mainWindowAt(10, 20);
+        GBXMast::WriteSettingsFile();
+        if (inTheWay.isEmpty()) {
+            QCOMPARE(dir.read("cfg/grudgebox/GBX.stg"), QByteArray("300\r\n150\r\n0\r\n1\r\n"));
+            QCOMPARE(desktop.messages.size(), 0);
+            struct stat status {};
+            QCOMPARE(::stat(QFile::encodeName(dir.filePath("cfg/grudgebox")).constData(), &status),
+                     0);
+            QCOMPARE(status.st_mode & 0777, 0700u);
+            return;
+        }
+        QCOMPARE(dir.read(inTheWay), QByteArray("mine"));
+        QCOMPARE(desktop.messages.size(), 1);
+        QVERIFY2(desktop.messages[0].contains(GBXMast::SettingsWritePath) &&
+                     desktop.messages[0].contains(dir.filePath(inTheWay) + " is a file"),
+                 qPrintable(desktop.messages[0]));
+    }
+
+    // Until an earlier version's file is moved, it is read where it is and the save goes to
+    // the new place.
+    void readAndWritePlacesMayDiffer()
+    {
+        FakeDesktop desktop;
+        TestDirectory dir;
+        dir.write("old.stg", "1005\r\n150\r\n1\r\n1\r\n");
+        GBXMast::SettingsReadPath = dir.filePath("old.stg");
+        GBXMast::SettingsWritePath = dir.filePath("new/GBX.stg");
+        auto window = mainWindowAt(0, 0);
+        GBXMast::ReadSettingsFile();
+        QCOMPARE(window->pos(), QPoint(10, 67));
+        GBXMast::WriteSettingsFile();
+        QCOMPARE(dir.read("new/GBX.stg"), QByteArray("1005\r\n150\r\n1\r\n1\r\n"));
+        QCOMPARE(dir.read("old.stg"), QByteArray("1005\r\n150\r\n1\r\n1\r\n"));
     }
 };
 

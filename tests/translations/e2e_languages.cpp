@@ -137,7 +137,7 @@ void TestLanguages::windowsSpeakDesktopLanguage_data()
         {"Angstlaute abspielen (Haken = ja)", "Dein Name:", "Schick deinen Beitrag an:",
          "1313 Grumble Street", "Diese Vereinbarung gilt in ihrem englischen Original:",
          "All rights to Grudgebox Jr. are reserved by Quillmarsh Labs.",
-         "Grudgebox Jr. ist Shareware.", "Spielt das Dynamit-Geräusch"},
+         "Grudgebox Jr. ist Shareware.", "Spielt das Dynamit-Geräusch ab"},
         Qt::LeftToRight};
     QTest::newRow("Japanese") << Language{
         {"LANG=ja_JP.UTF-8"},
