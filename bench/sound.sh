@@ -13,6 +13,6 @@ rounds=10
 build_tools
 measure() {
     env -i "${environment[@]}" "$tools/sound_bench" "$build/grudgebox" "$tools/click_floor" \
-        "$(sound_server_pids "$server")" "$rounds"
+        "$(sound_server_pids "$server")" "$rounds" "$server"
 }
 for_each_server measure

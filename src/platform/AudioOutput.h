@@ -71,8 +71,10 @@ class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
 
-    // Looks for a sound server unless one is connected and still working.
-    virtual void connect() = 0;
+    // Looks for a sound server unless one is connected and still working, and
+    // has a stream in `format` made ready there, paused, so that the next
+    // sound in that format starts at once.
+    virtual void connect(const SoundFormat& format) = 0;
 
     // Starts `sound` in place of the one playing, which fades out over a few
     // milliseconds instead of stopping dead; an empty sound only fades the

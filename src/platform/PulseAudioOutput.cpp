@@ -1,8 +1,11 @@
 // The sound module: a client of the sound server (PulseAudio, or PipeWire
 // speaking its protocol) on libpulse's threaded main loop. Each sound is a
 // stream of its own, in the file's own format: the server converts and mixes.
-// A stream exists only while its sound plays, so nothing flows and nothing
-// wakes up between sounds; the connection stays, which costs nothing idle.
+// Between sounds one stream waits on the server, made and linked but corked,
+// so that a click only uncorks it: on PipeWire a new stream waits for the
+// session manager to link it, which costs more than the rest of the way to
+// the sink. Corked, it costs nothing: nothing flows and nothing wakes up. A
+// stream that played leaves once its sound is over.
 
 #include "AudioOutput.h"
 
@@ -111,15 +114,16 @@ void scaleSample(std::span<std::byte> sample, SampleEncoding encoding, double ga
 class PulseAudioOutput;
 
 // One sound on its stream, from the stream's creation until its last sample
-// has played.
+// has played; or a stream made ready for the next sound.
 struct Voice {
     PulseAudioOutput* owner = nullptr;
     pa_stream* stream = nullptr;
-    SoundData sound;
-    Clock::time_point madeAt = Clock::now();
-    size_t written = 0;   // bytes
-    bool ending = false;  // all written that will be: draining
-    bool cut = false;     // replaced or stopped
+    SoundData sound;  // while ready, no samples: only the format it takes
+    bool ready = false;
+    Clock::time_point madeAt = Clock::now();  // or when a ready stream was given its sound
+    size_t written = 0;                       // bytes
+    bool ending = false;                      // all written that will be: draining
+    bool cut = false;                         // replaced or stopped
     pa_operation* drain = nullptr;
     pa_operation* timing = nullptr;  // asked where the server reads, to cut there
 };
@@ -127,7 +131,7 @@ struct Voice {
 class PulseAudioOutput final : public AudioOutput {
 public:
     PulseAudioOutput(const AudioIdentity& identity, AudioEvents& events)
-        : m_events(events), m_loop(pa_threaded_mainloop_new())
+        : m_events(events), m_name(identity.name), m_loop(pa_threaded_mainloop_new())
     {
         pa_proplist_sets(m_identity.get(), PA_PROP_APPLICATION_NAME, identity.name.c_str());
         pa_proplist_sets(m_identity.get(), PA_PROP_APPLICATION_ID, identity.id.c_str());
@@ -154,12 +158,14 @@ public:
     PulseAudioOutput(const PulseAudioOutput&) = delete;
     PulseAudioOutput& operator=(const PulseAudioOutput&) = delete;
 
-    void connect() override
+    void connect(const SoundFormat& format) override
     {
         if (!m_loop)
             return;
         pa_threaded_mainloop_lock(m_loop);
-        ensureContext();
+        m_readyFormat = format;
+        if (ensureContext())
+            makeReady();
         pa_threaded_mainloop_unlock(m_loop);
     }
 
@@ -169,16 +175,24 @@ public:
             return;
         pa_threaded_mainloop_lock(m_loop);
         std::vector<Voice*> playing;
-        for (const auto& voice : m_voices)
-            playing.push_back(voice.get());
+        for (const auto& voice : m_voices) {
+            if (!voice->ready)
+                playing.push_back(voice.get());
+        }
         for (Voice* voice : playing)
             fadeOut(*voice);
         m_pending.reset();
         if (!sound.bytes.empty()) {
-            if (ensureContext())
-                start(sound, title);
-            else
+            m_readyFormat = sound.format;
+            if (ensureContext()) {
+                if (Voice* voice = readyVoice(sound.format))
+                    use(*voice, sound, title);
+                else
+                    start(sound, title);
+                makeReady();
+            } else {
                 m_pending = Pending{sound, title, Clock::now()};
+            }
         }
         pa_threaded_mainloop_unlock(m_loop);
     }
@@ -240,6 +254,7 @@ private:
                     if (Clock::now() - pending.askedAt < PendingLimit)
                         self->start(pending.sound, pending.title);
                 }
+                self->makeReady();
                 break;
             case PA_CONTEXT_FAILED:
                 self->m_pending.reset();
@@ -252,7 +267,49 @@ private:
         }
     }
 
+    // The sound on a stream of its own, made for it.
     void start(const SoundData& sound, const std::string& title)
+    {
+        newStream(sound, title, PA_STREAM_ADJUST_LATENCY);
+    }
+
+    // A corked stream in the format of the latest sound, unless there is one.
+    void makeReady()
+    {
+        if (!m_readyFormat || !m_context || pa_context_get_state(m_context) != PA_CONTEXT_READY)
+            return;
+        if (std::ranges::any_of(m_voices, [](const auto& voice) { return voice->ready; }))
+            return;
+        constexpr auto corked =
+            pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
+        if (Voice* voice = newStream({*m_readyFormat, {}}, m_name, corked))
+            voice->ready = true;
+    }
+
+    Voice* readyVoice(const SoundFormat& format)
+    {
+        const auto found = std::ranges::find_if(m_voices, [&format](const auto& voice) {
+            return voice->ready && voice->sound.format == format &&
+                   pa_stream_get_state(voice->stream) == PA_STREAM_READY;
+        });
+        return found == m_voices.end() ? nullptr : found->get();
+    }
+
+    // Gives the ready stream its sound: renamed for the mixer, filled, uncorked.
+    void use(Voice& voice, const SoundData& sound, const std::string& title)
+    {
+        voice.ready = false;
+        voice.sound = sound;
+        voice.madeAt = Clock::now();
+        if (pa_operation* renamed =
+                pa_stream_set_name(voice.stream, title.c_str(), nullptr, nullptr))
+            pa_operation_unref(renamed);
+        writable(voice.stream, pa_stream_writable_size(voice.stream), &voice);
+        if (pa_operation* uncorked = pa_stream_cork(voice.stream, 0, nullptr, nullptr))
+            pa_operation_unref(uncorked);
+    }
+
+    Voice* newStream(const SoundData& sound, const std::string& title, pa_stream_flags_t flags)
     {
         const pa_sample_spec spec{sampleFormat(sound.format.encoding),
                                   std::uint32_t(sound.format.rate),
@@ -260,14 +317,14 @@ private:
         pa_channel_map map{};
         if (pa_sample_spec_valid(&spec) == 0 ||
             !pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_WAVEEX))
-            return;
+            return nullptr;
         const Proplist properties(pa_proplist_new());
         pa_proplist_sets(properties.get(), PA_PROP_MEDIA_ROLE, "game");
         pa_proplist_sets(properties.get(), PA_PROP_MEDIA_NAME, title.c_str());
         pa_stream* stream =
             pa_stream_new_with_proplist(m_context, title.c_str(), &spec, &map, properties.get());
         if (!stream)
-            return;
+            return nullptr;
         auto& voice = *m_voices.emplace_back(std::make_unique<Voice>(Voice{this, stream, sound}));
         pa_stream_set_state_callback(stream, &PulseAudioOutput::streamChanged, &voice);
         pa_stream_set_write_callback(stream, &PulseAudioOutput::writable, &voice);
@@ -277,9 +334,11 @@ private:
             std::uint32_t(pa_usec_to_bytes(pa_usec_t(BufferSeconds * PA_USEC_PER_SEC), &spec));
         const pa_buffer_attr attributes{std::uint32_t(-1), buffer, buffer / 2, std::uint32_t(-1),
                                         std::uint32_t(-1)};
-        if (pa_stream_connect_playback(stream, nullptr, &attributes, PA_STREAM_ADJUST_LATENCY,
-                                       nullptr, nullptr) < 0)
+        if (pa_stream_connect_playback(stream, nullptr, &attributes, flags, nullptr, nullptr) < 0) {
             release(&voice);
+            return nullptr;
+        }
+        return &voice;
     }
 
     static void streamChanged(pa_stream* stream, void* data)
@@ -293,14 +352,14 @@ private:
     static void streamStarted(pa_stream* /*stream*/, void* data)
     {
         auto* voice = static_cast<Voice*>(data);
-        if (!voice->cut)
+        if (!voice->cut && !voice->ready)
             voice->owner->m_events.started(Clock::now() - voice->madeAt);
     }
 
     static void writable(pa_stream* stream, size_t bytes, void* data)
     {
         auto* voice = static_cast<Voice*>(data);
-        if (voice->cut || voice->ending)
+        if (voice->cut || voice->ending || voice->ready)
             return;
         const auto frame = size_t(voice->sound.format.bytesPerFrame());
         const pa_buffer_attr* attributes = pa_stream_get_buffer_attr(stream);
@@ -415,11 +474,13 @@ private:
 
     AudioEvents& m_events;
     Proplist m_identity{pa_proplist_new()};
+    std::string m_name;  // the application's, for a stream that plays nothing yet
     pa_threaded_mainloop* m_loop;
     bool m_started = false;
     // Touched under the main loop's lock only.
     pa_context* m_context = nullptr;
     std::optional<Pending> m_pending;
+    std::optional<SoundFormat> m_readyFormat;    // of the stream kept ready
     std::list<std::unique_ptr<Voice>> m_voices;  // the latest last
 };
 

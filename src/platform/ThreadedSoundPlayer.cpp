@@ -169,6 +169,7 @@ private:
 
     // Touched by the engine's thread only.
     std::unordered_map<QString, std::optional<WaveSound>> m_sounds;  // nullopt: undecodable
+    std::optional<SoundFormat> m_readyFormat;                        // the preloaded sounds'
     QLibrary m_module;
     bool m_moduleTried = false;
     QLibrary m_flacModule;  // beside the sound module
@@ -228,12 +229,15 @@ void ThreadedSoundPlayer::Engine::run(const std::stop_token& stop)
             const QString path = m_pendingPreloads.takeFirst();
             const bool lastOne = m_pendingPreloads.isEmpty();
             lock.unlock();
-            decoded(path);
-            // Readiness includes the module and the server's connection, so
-            // that the first click only opens a stream.
-            if (lastOne) {
+            const WaveSound* sound = decoded(path);
+            // Readiness includes the module, the server's connection and a
+            // stream in the sounds' format, so that the first click only
+            // starts that stream.
+            if (sound)
+                m_readyFormat = sound->format;
+            if (lastOne && m_readyFormat) {
                 if (AudioOutput* device = output())
-                    device->connect();
+                    device->connect(*m_readyFormat);
             }
         } else {
             m_wake.wait(lock, stop,

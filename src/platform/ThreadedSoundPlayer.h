@@ -13,9 +13,10 @@ namespace platform {
 // missing sound server ever holds up the caller. Each file is decoded once.
 // The sound server's client, and the reader of files other than WAVE, come in a
 // module that the thread loads when it first needs it, so the program starts
-// without their libraries. Sounds go to
-// the server only while they play; a server that went away is looked for
-// afresh at the next sound, so sounds come back by themselves.
+// without their libraries. Sounds go to the server only while they play (one
+// paused stream waits there, ready for the next click); a server that went
+// away is looked for afresh at the next sound, so sounds come back by
+// themselves.
 class ThreadedSoundPlayer final : public SoundPlayer {
 public:
     // `module` is the sound module's file; by default the one beside the program.

@@ -141,6 +141,47 @@ private slots:
         QCOMPARE(program().waitForExit(), 0);
     }
 
+    // A modal message (System Info's, over About) closes, and the very next click on the main
+    // window is heard: the window manager hands the focus back to About meanwhile, and the main
+    // window must take the click all the same.
+    void theFirstClickAfterAMessageIsHeard()
+    {
+        QVERIFY2(writeSettings(settingsBytes({40, 40})), qPrintable(errorString()));
+        QVERIFY2(display().mouseMove({1200, 950}), qPrintable(display().errorString()));
+        SinkRecorder recorder(session().environment());
+        const QString recording = session().filePath(QStringLiteral("sink.wav"));
+        QVERIFY2(recorder.start(recording), qPrintable(recorder.errorString()));
+        const auto main = startAndWaitForMain();
+        QVERIFY2(main, qPrintable(errorString()));
+        const auto dynamite = session().buttonCentre(*main, 0);
+        QVERIFY2(dynamite, qPrintable(session().errorString()));
+        QVERIFY2(display().waitUntilActive(*main), qPrintable(display().errorString()));
+        const auto about = openByKeys(*main, QStringLiteral("alt+a"), AboutTitle);
+        QVERIFY2(about, qPrintable(errorString()));
+        // From OK, where About opens with the focus, to System Info. The message bears the main
+        // window's title.
+        QVERIFY2(display().key(*about, "Tab space"), qPrintable(display().errorString()));
+        QTRY_COMPARE_WITH_TIMEOUT(display().countWindowsTitled(MainTitle, program().processId()), 2,
+                                  5000);
+        const auto titled = display().windowsTitled(MainTitle, program().processId());
+        QVERIFY2(titled, qPrintable(display().errorString()));
+        const auto message =
+            std::ranges::find_if(*titled, [&](WindowId id) { return id != *main; });
+        QVERIFY(message != titled->end());
+        QVERIFY2(display().waitUntilActive(*message), qPrintable(display().errorString()));
+        QVERIFY2(display().key(*message, "Return"), qPrintable(display().errorString()));
+        QTRY_COMPARE_WITH_TIMEOUT(display().countWindowsTitled(MainTitle, program().processId()), 1,
+                                  5000);
+        QVERIFY2(display().clickAt(*dynamite), qPrintable(display().errorString()));
+        QTest::qWait(1000);
+        QVERIFY2(recorder.stop(), qPrintable(recorder.errorString()));
+
+        QString error;
+        const auto heard = Recording::load(recording, &error);
+        QVERIFY2(heard, qPrintable(error));
+        QVERIFY2(heard->soundStart(), "nothing reached the sink");
+    }
+
     // The main window can be minimised and closed; the others close through their own
     // buttons. No window can be maximised: none has room to grow into.
     void decorationsAsDesigned_data() { addWindows(true); }

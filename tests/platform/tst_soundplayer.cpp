@@ -218,7 +218,8 @@ public:
                           QProcessEnvironment::systemEnvironment(), 60s, &m_error);
     }
 
-    // The properties of every stream the server plays, one map per stream.
+    // The properties of every stream on the server, one map per stream; "corked" is "yes" for a
+    // stream that is paused.
     [[nodiscard]] QList<QMap<QString, QString>> streams()
     {
         QList<QMap<QString, QString>> streams;
@@ -231,10 +232,20 @@ public:
         for (const QString& line : QString::fromUtf8(*listed).split(u'\n')) {
             if (line.startsWith(QStringLiteral("Sink Input #")))
                 streams.append(QMap<QString, QString>());
+            else if (line.trimmed() == u"Corked: yes" && !streams.isEmpty())
+                streams.last().insert(QStringLiteral("corked"), QStringLiteral("yes"));
             if (const auto match = property.match(line); match.hasMatch() && !streams.isEmpty())
                 streams.last().insert(match.captured(1), match.captured(2));
         }
         return streams;
+    }
+
+    // The streams that play: not corked.
+    [[nodiscard]] QList<QMap<QString, QString>> playing()
+    {
+        auto all = streams();
+        all.removeIf([](const auto& stream) { return stream.value("corked") == u"yes"; });
+        return all;
     }
 
     // PulseAudio's process.
@@ -687,9 +698,13 @@ private slots:
                      QStringLiteral("com.quillmarsh.Grudgebox"));
             QCOMPARE(stream.value("media.role"), QStringLiteral("game"));
         }
-        // Once the sound has ended, no stream is left on the server.
+        // Once the sound has ended, no stream plays; one is left, corked, ready for the next
+        // sound, and it too names the program.
         player->play(sound("short.010", Samples(2000, 3000)), QStringLiteral("Short"));
-        QTRY_VERIFY_WITH_TIMEOUT(serving->streams().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(serving->playing().isEmpty(), 10000);
+        const auto left = serving->streams();
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(left[0].value("application.name"), QStringLiteral("Grudgebox Jr."));
     }
 
     // No server: silence, one line on standard error however often sounds are
@@ -782,7 +797,7 @@ private slots:
         const qint64 pid = m_server->pid();
         if (stopped) {
             QVERIFY(pid > 0);
-            QTRY_COMPARE_WITH_TIMEOUT(m_server->streams().size(), 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(m_server->playing().size(), 1, 10000);
             QCOMPARE(::kill(pid_t(pid), SIGSTOP), 0);
         } else {
             pollfd connecting{silent, POLLIN, 0};
@@ -824,7 +839,7 @@ private slots:
 
         std::optional<platform::ThreadedSoundPlayer> player(std::in_place);
         player->play(sound("long.010", Samples(88200, 3000)), QStringLiteral("Long"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_server->streams().size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->playing().size(), 1, 10000);
         QVERIFY(handler(SIGINT) == SIG_DFL);
         QVERIFY(handler(SIGTERM) == SIG_DFL);
     }

@@ -172,14 +172,17 @@ private:
             QVERIFY2(now.resident - warm.resident <= AllowedGrowthBytes, "resident memory grew");
         QVERIFY2(now.shared <= SharedPoolCeilingBytes, "the shared pool filled up");
 
-        // Every stream goes once its sound is over.
+        // Every stream that played goes once its sound is over; one stays, corked, ready for
+        // the next sound.
         gbx::e2e::SoundServer server(QProcessEnvironment::systemEnvironment());
-        std::optional<QList<gbx::e2e::SinkInput>> streams;
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            (streams = server.sinkInputs()) && streams->isEmpty(),
-            qPrintable(streams ? QStringLiteral("%1 streams left").arg(streams->size())
-                               : server.errorString()),
-            LastSoundOverMs);
+        const qint64 self = QCoreApplication::applicationPid();
+        QVERIFY2(server.waitUntilNothingPlays(self, std::chrono::milliseconds(LastSoundOverMs)),
+                 qPrintable(server.errorString()));
+        const auto streams = server.sinkInputsOf(self);
+        QVERIFY2(streams, qPrintable(server.errorString()));
+        QVERIFY2(
+            streams->size() <= 1,
+            qPrintable(QStringLiteral("%1 corked streams left, not one").arg(streams->size())));
     }
 
     static double mebibytes(qint64 bytes) { return double(bytes) / (1 << 20); }
