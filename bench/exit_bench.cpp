@@ -1,6 +1,6 @@
 // How long the program lives on after the user chose Exit (Alt+X), on the X display in DISPLAY
 // and the sound server that PULSE_SERVER names: the time until its window is gone and until the
-// process has ended, in four cases of the sound server's state. A run still going at the cap is
+// process has ended, in five cases of the sound server's state. A run still going at the cap is
 // ended with SIGKILL and counts as "> cap".
 //
 // usage: exit_bench PROGRAM SERVER_PIDS ROUNDS CAP_SECONDS
@@ -30,9 +30,9 @@ namespace fs = std::filesystem;
 constexpr int PunchButton = 4;   // a short sound
 constexpr int ButtonPitch = 44;  // the program's window, in pixels
 constexpr int ClientHeight = 42;
-constexpr double TargetMilliseconds = 500;
+constexpr double TargetMilliseconds = 100;
 
-enum class Server { Missing, Idle, AfterSound, StoppedAfterClick };
+enum class Server { Missing, Idle, Playing, AfterSound, StoppedAfterClick };
 
 struct Case {
     Server server;
@@ -42,6 +42,7 @@ struct Case {
 constexpr Case Cases[]{
     {Server::Missing, "no sound server (a click first)"},
     {Server::Idle, "idle sound server"},
+    {Server::Playing, "while a sound plays"},
     {Server::AfterSound, "right after a sound"},
     {Server::StoppedAfterClick, "sound server stopped (SIGSTOP) after a click"},
 };
@@ -99,6 +100,10 @@ public:
                 std::this_thread::sleep_for(500ms);
                 break;
             case Server::Idle:
+                break;
+            case Server::Playing:
+                clickPunch();
+                std::this_thread::sleep_for(100ms);
                 break;
             case Server::AfterSound:
                 clickPunch();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up, memory and idle figures of the program against two floors: a bare Qt window and a
-# window with the program's menu bar and ten picture buttons (see startup_bench.cpp); on each
-# sound server in turn, since the player may meet the server while the program starts.
+# window with the program's menu bar and ten picture buttons (see startup_bench.cpp), in English
+# and with German chosen; on each sound server in turn, since the player may meet the server
+# while the program starts.
 #
 # usage: bench/startup.sh [--quick]   (--quick: 3 rounds and 10 s idle instead of 15 and 60 s)
 # Prints "figure<TAB>value<TAB>unit<TAB>target" lines.

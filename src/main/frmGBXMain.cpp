@@ -250,7 +250,7 @@ QString frmGBXMain::soundFilePath(const QString& name)
     // Only the stored name's separators are converted: a backslash in the
     // program's own directory is part of a folder's name there.
     if (const QString voices = voiceFolder(QLocale()); !voices.isEmpty()) {
-        const QString spoken = GBXMast::AppState.AppDir + u'/' + voices + core::localPath(name);
+        QString spoken = GBXMast::AppState.AppDir + u'/' + voices + core::localPath(name);
         if (core::isNormalFile(spoken))
             return spoken;
     }
@@ -291,7 +291,10 @@ void frmGBXMain::preloadSounds()
                 preload(name);
         }
     }
-    std::ranges::for_each(WorrySounds, preload);
+    // A worry sound comes at the timer's tick, where decoding it first is not heard; ahead of
+    // time only while they are on, since a language's spoken ones cost the most to decode.
+    if (GBXMast::AppState.WorrySounds == core::True)
+        std::ranges::for_each(WorrySounds, preload);
 }
 
 void frmGBXMain::SoundPause()

@@ -46,20 +46,26 @@ public:
         return value < 1.0F ? value : std::nextafter(1.0F, 0.0F);
     }
 
-    Registry& systemRegistry() override { return *m_registry; }
+    // Looked for when first asked: searching the PATH need not hold up the window.
+    Registry& systemRegistry() override
+    {
+        if (!m_registry)
+            m_registry = nativeRegistry();
+        return *m_registry;
+    }
 
     void startProcess(const QString& program, const QStringList& arguments) override
     {
         startDetached(program, arguments);
     }
 
-    PrintOutcome printWindow(QWidget& window) override { return platform::printWindow(window); }
+    PrintOutcome printWindow(QWidget& window) override { return printWindowThroughModule(window); }
 
 private:
     ThreadedSoundPlayer m_sounds;
     std::mt19937 m_generator;
     std::uniform_real_distribution<double> m_distribution{0.0, 1.0};
-    std::unique_ptr<Registry> m_registry = nativeRegistry();
+    std::unique_ptr<Registry> m_registry;
 };
 
 Desktop*& currentDesktop()

@@ -207,6 +207,7 @@ private slots:
     // any, the English ones for the rest.
     void preloadsTheVoicesOfOneLanguage()
     {
+        GBXMast::AppState.WorrySounds = core::True;
         QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
         const Numbers spoken{2, 3, 5, 8, 13, 14, 15, 16, 17, 18, 19};
         Stage stage({}, {{QStringLiteral("de"), spoken}, {QStringLiteral("fr"), spoken}});
@@ -339,21 +340,31 @@ private slots:
         QCOMPARE(stage.desktop.played, stage.sounds({6, 8, 11}));
     }
 
-    void preloadsEverySoundOnceShown()
+    // Worry sounds only while they are on: one is decoded at its tick otherwise.
+    void preloadsTheSoundsThatMayPlayOnceShown_data()
     {
+        QTest::addColumn<bool>("worrySounds");
+        QTest::addColumn<Numbers>("preloaded");
+        const Numbers buttons{2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20};
+        QTest::newRow("worry sounds off") << false << buttons;
+        QTest::newRow("worry sounds on")
+            << true << buttons + Numbers{3, 14, 15, 16, 17, 18, 19};  // 13 is missing
+    }
+
+    void preloadsTheSoundsThatMayPlayOnceShown()
+    {
+        QFETCH(bool, worrySounds);
+        QFETCH(Numbers, preloaded);
+        GBXMast::AppState.WorrySounds = worrySounds ? core::True : core::False;
         Stage stage({13});
         QTRY_VERIFY(!stage.desktop.preloaded.isEmpty());
 
-        QStringList expected;
-        for (int number = 2; number <= 20; ++number) {
-            if (number != 13)
-                expected << stage.sound(number);
-        }
-        QStringList preloaded = stage.desktop.preloaded;
-        preloaded.sort();
-        preloaded.removeDuplicates();
+        QStringList expected = stage.sounds(preloaded);
+        QStringList seen = stage.desktop.preloaded;
+        seen.sort();
+        seen.removeDuplicates();
         expected.sort();
-        QCOMPARE(preloaded, expected);
+        QCOMPARE(seen, expected);
         QVERIFY(stage.desktop.played.isEmpty());
     }
 

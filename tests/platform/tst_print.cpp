@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +53,8 @@ private slots:
     void fillsTallPageWidthAtTop();
     void centresAcrossWidePage();
     void noDefaultPrinterPrintsNothing();
+    void printsThroughTheModuleBesideTheProgram();
+    void withoutThePrintModuleThePrintFailsAndSaysWhy();
 };
 
 void TestPrint::fillsTallPageWidthAtTop()
@@ -83,6 +86,26 @@ void TestPrint::noDefaultPrinterPrintsNothing()
     // The scheduler named in the environment does not exist (see main).
     Sample window;
     QCOMPARE(platform::printWindow(window), platform::PrintOutcome::NoDefaultPrinter);
+}
+
+void TestPrint::printsThroughTheModuleBesideTheProgram()
+{
+    // The tests are built beside the program and its modules; only the module itself can
+    // answer that there is no default printer.
+    Sample window;
+    QCOMPARE(platform::printWindowThroughModule(window), platform::PrintOutcome::NoDefaultPrinter);
+}
+
+void TestPrint::withoutThePrintModuleThePrintFailsAndSaysWhy()
+{
+    QTemporaryDir empty;
+    Sample window;
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("cannot print, since the print module "
+                                                           "could not be loaded: .*gbx-print")));
+    QCOMPARE(
+        platform::printWindowThroughModule(window, empty.filePath(QStringLiteral("gbx-print.so"))),
+        platform::PrintOutcome::Failed);
 }
 
 int main(int argc, char* argv[])
