@@ -22,8 +22,6 @@
 #include <array>
 #include <stdexcept>
 
-using forms::px;
-
 namespace {
 
 // Design, in twips.
@@ -179,12 +177,11 @@ void frmAbout::fitTexts()
 {
     for (QPushButton* button : {cmdOrder, cmdLicense, cmdSysInfo, cmdOK})
         forms::growRight(*button, forms::missingWidth(*button));
-    const int wider = width() - px(ClientWidth);
-    for (QLabel* label : {lblCopyright, lblDescription, lblDisclaimer})
-        label->resize(label->width() + wider, label->height());
     for (QLabel* label : {lblTitle, lblVersion, lblCopyright})
         forms::widenToText(*label);
     forms::fitRows(*this);
+    forms::keepMargins(*this);
+    forms::mirrorForReading(*this);
 }
 
 void frmAbout::Form_Load()

@@ -1,7 +1,15 @@
 #include "Colours.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QToolTip>
+
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace forms {
 namespace {
@@ -28,6 +36,88 @@ QColor mixed(const QColor& from, const QColor& to, double share)
 
 constexpr int MixSteps = 64;
 
+bool isDark(const QColor& colour)
+{
+    return colour.lightnessF() < 0.5;
+}
+
+// Qt's own style draws these edges in a shade of the window colour itself, about 1.2:1 on
+// a dark window and 2:1 on a light one, and a focused one in a darkened highlight. They are
+// drawn again here, in the same place, in the edge colours. Other styles draw their own
+// edges and are left alone.
+class EdgeStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (!isFusion() || (element != PE_FrameLineEdit && element != PE_IndicatorCheckBox))
+            return;
+        const bool focused = option->state.testFlag(State_HasFocus);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->translate(0.5, 0.5);
+        painter->setPen(focused ? focusEdgeColour(option->palette) : edgeColour(option->palette));
+        painter->setBrush(Qt::NoBrush);
+        const QRect edge = option->rect.adjusted(0, 0, -1, -1);
+        if (element == PE_FrameLineEdit)
+            painter->drawRoundedRect(edge, 2, 2);
+        else
+            painter->drawRect(edge);
+        painter->restore();
+    }
+
+private:
+    [[nodiscard]] bool isFusion() const
+    {
+        return baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+    }
+};
+
+// Mends the tooltips again whenever the desktop's palette changes, for Qt then sets
+// the theme's own.
+class ColourKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+    static void mendToolTips() { QToolTip::setPalette(toolTipPalette(QApplication::palette())); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+            mendToolTips();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QColor mendedToward(const QColor& wanted, const QColor& target, double least,
+                    const std::function<double(const QColor&)>& contrastOf)
+{
+    if (contrastOf(wanted) >= least)
+        return wanted;
+    for (int step = 1; step < MixSteps; ++step) {
+        const QColor colour = mixed(wanted, target, double(step) / MixSteps);
+        if (contrastOf(colour) >= least)
+            return colour;
+    }
+    return target;
+}
+
+// The colour, moved toward the window text until it stands out as an edge against both
+// the window and a text box's ground.
+QColor standingOut(const QPalette& palette, const QColor& wanted)
+{
+    const QColor window = palette.color(QPalette::Window);
+    const QColor ground = palette.color(QPalette::Base);
+    return mendedToward(
+        wanted, palette.color(QPalette::WindowText), EdgeContrast, [&](const QColor& colour) {
+            return std::min(contrastRatio(colour, window), contrastRatio(colour, ground));
+        });
+}
+
 }  // namespace
 
 double contrastRatio(const QColor& a, const QColor& b)
@@ -43,13 +133,41 @@ QColor readableColour(const QPalette& palette, QPalette::ColorRole role)
     const QColor background = palette.color(QPalette::Window);
     if (contrastRatio(wanted, background) >= ReadableContrast)
         return wanted;
-    const QColor text = palette.color(QPalette::WindowText);
-    for (int step = 1; step < MixSteps; ++step) {
-        const QColor colour = mixed(wanted, text, double(step) / MixSteps);
-        if (contrastRatio(colour, background) >= MendedContrast)
-            return colour;
+    return mendedToward(wanted, palette.color(QPalette::WindowText), MendedContrast,
+                        [&](const QColor& colour) { return contrastRatio(colour, background); });
+}
+
+QColor edgeColour(const QPalette& palette)
+{
+    return standingOut(palette, palette.color(QPalette::Mid));
+}
+
+QColor focusEdgeColour(const QPalette& palette)
+{
+    return standingOut(palette, palette.color(QPalette::Highlight));
+}
+
+QPalette toolTipPalette(QPalette palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    if (!isDark(window) || isDark(palette.color(QPalette::ToolTipBase)))
+        return palette;
+    palette.setColor(QPalette::ToolTipBase, window.darker(150));
+    palette.setColor(QPalette::ToolTipText, palette.color(QPalette::WindowText));
+    return palette;
+}
+
+void useReadableColours()
+{
+    if (!dynamic_cast<EdgeStyle*>(QApplication::style()))
+        QApplication::setStyle(new EdgeStyle(QApplication::style()->name()));
+    const QString keeperName = QStringLiteral("forms::ColourKeeper");
+    if (!qApp->findChild<QObject*>(keeperName, Qt::FindDirectChildrenOnly)) {
+        auto* keeper = new ColourKeeper(qApp);
+        keeper->setObjectName(keeperName);
+        qApp->installEventFilter(keeper);
     }
-    return text;
+    ColourKeeper::mendToolTips();
 }
 
 }  // namespace forms

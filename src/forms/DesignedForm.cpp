@@ -106,6 +106,19 @@ QAccessibleInterface* toolWindowAsDialog(const QString& /*className*/, QObject* 
     return new QAccessibleWidget(widget, QAccessible::Dialog);  // Qt's cache owns it
 }
 
+// A label aligns its text by the text's own direction: an English name or address in a
+// right-to-left window would start at the left of its mirrored place. Its designed
+// alignment is mirrored as the place is, whatever the text.
+void alignForReading(QLabel& label)
+{
+    const Qt::Alignment alignment = label.alignment();
+    const Qt::Alignment across = alignment & Qt::AlignHorizontal_Mask;
+    if (across.testAnyFlags(Qt::AlignHCenter | Qt::AlignJustify | Qt::AlignAbsolute))
+        return;
+    const Qt::Alignment mirrored = across.testFlag(Qt::AlignRight) ? Qt::AlignLeft : Qt::AlignRight;
+    label.setAlignment((alignment & ~Qt::AlignHorizontal_Mask) | mirrored | Qt::AlignAbsolute);
+}
+
 }  // namespace
 
 float windowTop(const QWidget& window)
@@ -188,6 +201,29 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, QRect twips)
     // Enter presses the focused button, as people expect of a desktop dialog.
     button->setAutoDefault(true);
     return button;
+}
+
+QFont designedFont(const QFont& desktopFont, qreal designedPointSize)
+{
+    constexpr qreal DesignDefaultPointSize = 8.25;
+    const qreal scale = designedPointSize / DesignDefaultPointSize;
+    QFont font = desktopFont;
+    if (desktopFont.pointSizeF() > 0)
+        font.setPointSizeF(desktopFont.pointSizeF() * scale);
+    else
+        font.setPixelSize(qRound(desktopFont.pixelSize() * scale));
+    return font;
+}
+
+void mirrorForReading(QWidget& parent)
+{
+    if (!parent.isRightToLeft())
+        return;
+    for (QWidget* control : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        control->move(parent.width() - control->x() - control->width(), control->y());
+        if (auto* label = qobject_cast<QLabel*>(control))
+            alignForReading(*label);
+    }
 }
 
 QIcon picture(const QString& name)

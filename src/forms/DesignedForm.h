@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QIcon>
 #include <QRect>
 #include <QString>
@@ -55,6 +56,17 @@ QLabel* makeTextBlock(QWidget* parent, const QString& text, QRect twips);
 
 // A push button that Enter, Space, its access key or a click presses.
 QPushButton* makeButton(QWidget* parent, const QString& caption, QRect twips);
+
+// Designed point sizes are those of a design whose default font was 8.25 pt:
+// the font of that size in proportion to the desktop's default font.
+QFont designedFont(const QFont& desktopFont, qreal designedPointSize);
+
+// In a right-to-left language the designed places read from the right, as
+// the desktop mirrors its own windows: each control of the parent moves to the
+// mirror image of its place. Texts align and wrap by the layout direction
+// themselves, and pictures are not turned round. Call it once, after the
+// controls have their final places in the design's left-to-right terms.
+void mirrorForReading(QWidget& parent);
 
 // A 32 x 32 picture built into the program, with its 64 x 64 variant for
 // high-density screens.

@@ -17,14 +17,17 @@ int missingWidth(const QWidget& control);
 // label (a wrapped one at its width), a check box, a button or a text box.
 int missingHeight(const QWidget& control);
 
-// Widens a one-line label or check box whose text needs more room than
+// Widens a one-line label, check box or button whose text needs more room than
 // designed, away from its aligned edge, into the free room beside it. What
 // the free room lacks, the parent grows by, and what lies to the control's
-// right in its row moves along.
+// right in its row moves along. In a row set against the right edge the
+// control widens to the left, and what lies before it moves along.
 void widenToText(QWidget& control);
 
 // Makes the control wider by the pixels given and moves what lies to its right
-// in the same row along by as much; the window grows with it.
+// in the same row along by as much; the window grows with it. The window's other
+// rows keep their alignment: a right-aligned row moves along, a centred one by
+// half as far, and a lone control that spans the window widens with it.
 void growRight(QWidget& control, int pixels);
 
 // Gives every row of the parent's controls, from the top, the height its
@@ -33,5 +36,10 @@ void growRight(QWidget& control, int pixels);
 // what lies below moves down as far as the free room there falls short; the
 // window grows with them.
 void fitRows(QWidget& parent);
+
+// Gives every text, button and box of the window at least the designs' margin from the
+// window's edges (pictures keep their place): a row that reaches too far to the left moves
+// right, and the window grows where the room falls short, keeping each row's alignment.
+void keepMargins(QWidget& window);
 
 }  // namespace forms

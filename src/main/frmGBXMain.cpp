@@ -157,6 +157,7 @@ void frmGBXMain::createButtons()
         connect(button, &QPushButton::clicked, this, [this, index] { cmdSnds_Click(index); });
         cmdSnds[index] = button;
     }
+    forms::mirrorForReading(*client);
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // Fix the size now: a resize at the first show would make the saved

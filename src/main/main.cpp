@@ -2,6 +2,7 @@
 #include "config.h"
 #include "core/SettingsLocation.h"
 #include "core/Translations.h"
+#include "forms/Colours.h"
 #include "forms/FormLifetime.h"
 #include "frmGBXMain.h"
 #include "platform/Desktop.h"
@@ -237,6 +238,7 @@ int main(int argc, char* argv[])
     QApplication app = makeApplication(argc, argv);
     core::useDesktopLanguage(
         app, QCoreApplication::applicationDirPath() + QStringLiteral("/translations"), languages());
+    forms::useReadableColours();
 
     auto* window = forms::showForm<frmGBXMain>();
     QObject::connect(window, &frmGBXMain::configureRequested, [] { forms::showForm<frmConfig>(); });

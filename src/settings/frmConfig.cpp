@@ -42,7 +42,10 @@ void frmConfig::createControls()
     // The caption needs more room than designed in today's fonts: it runs
     // toward the window's edge, and the window grows where that is not enough.
     forms::widenToText(*chkWSounds);
+    forms::widenToText(*cmdConfigExit);
     forms::fitRows(*this);
+    forms::keepMargins(*this);
+    forms::mirrorForReading(*this);
 
     setTabOrder(cmdConfigExit, chkWSounds);
     cmdConfigExit->setFocus();

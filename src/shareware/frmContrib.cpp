@@ -107,20 +107,24 @@ QString withoutColon(QString caption)
     return caption.trimmed();
 }
 
-QFont fontOf(Face face, QFont font)
+// The designed point sizes, in proportion to the desktop's font.
+QFont fontOf(Face face, const QFont& desktopFont)
 {
+    constexpr qreal Medium = 9.75;
+    constexpr qreal Heading = 12;
+    QFont font = desktopFont;
     switch (face) {
         case Face::Default:
             break;
         case Face::Medium:
-            font.setPointSizeF(9.75);
+            font = forms::designedFont(desktopFont, Medium);
             break;
         case Face::MediumBold:
-            font.setPointSizeF(9.75);
+            font = forms::designedFont(desktopFont, Medium);
             font.setBold(true);
             break;
         case Face::Heading:
-            font.setPointSizeF(12);
+            font = forms::designedFont(desktopFont, Heading);
             font.setBold(true);
             break;
     }
@@ -230,7 +234,11 @@ void frmContrib::fitTexts()
 {
     for (QLabel* label : lblContrib)
         forms::widenToText(*label);
+    for (QPushButton* button : cmdContribForm)
+        forms::widenToText(*button);
     forms::fitRows(*this);
+    forms::keepMargins(*this);
+    forms::mirrorForReading(*this);
 }
 
 // Assistive technology reads a window's controls in the order they were made;

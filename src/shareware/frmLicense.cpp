@@ -78,6 +78,8 @@ void frmLicense::createControls()
     // The desktop's font may set the agreement taller than designed: the
     // window grows rather than cut it off.
     forms::fitRows(*this);
+    forms::keepMargins(*this);
+    forms::mirrorForReading(*this);
 }
 
 void frmLicense::cmdOkay_Click()

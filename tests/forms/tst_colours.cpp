@@ -13,6 +13,10 @@ private slots:
     void contrastFollowsWcag();
     void readableColourKeepsAReadableRoleAndMendsAFaintOne_data();
     void readableColourKeepsAReadableRoleAndMendsAFaintOne();
+    void edgeStandsOutAgainstWindowAndBox_data();
+    void edgeStandsOutAgainstWindowAndBox();
+    void toolTipIsDarkOnADarkDesktop_data();
+    void toolTipIsDarkOnADarkDesktop();
 };
 
 void TestColours::contrastFollowsWcag_data()
@@ -86,6 +90,87 @@ void TestColours::readableColourKeepsAReadableRoleAndMendsAFaintOne()
     QVERIFY(forms::contrastRatio(colour, window) >= forms::MendedContrast);
     QVERIFY(forms::contrastRatio(colour, window) < forms::MendedContrast + 0.5);
     QVERIFY(colour != windowText);
+}
+
+void TestColours::edgeStandsOutAgainstWindowAndBox_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("windowText");
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("mid");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("mid tone that stands out")
+        << QColor(0xef, 0xef, 0xef) << QColor(Qt::black) << QColor(Qt::white)
+        << QColor(0x76, 0x76, 0x76) << true;
+    // Fusion's own mid tone on a light window: about 1.9:1.
+    QTest::newRow("light window, faint mid tone")
+        << QColor(0xef, 0xef, 0xef) << QColor(Qt::black) << QColor(Qt::white)
+        << QColor(0xb8, 0xb8, 0xb8) << false;
+    // A dark theme whose mid tone is darker than the window: the edge turns light.
+    QTest::newRow("dark window, darker mid tone")
+        << QColor(0x32, 0x32, 0x32) << QColor(0xee, 0xee, 0xec) << QColor(0x24, 0x24, 0x24)
+        << QColor(0x28, 0x28, 0x28) << false;
+    // Enough against the window, too little against the box's own ground.
+    QTest::newRow("faint against the box")
+        << QColor(0x20, 0x20, 0x20) << QColor(Qt::white) << QColor(0x60, 0x60, 0x60)
+        << QColor(0x70, 0x70, 0x70) << false;
+}
+
+void TestColours::edgeStandsOutAgainstWindowAndBox()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, windowText);
+    QFETCH(QColor, base);
+    QFETCH(QColor, mid);
+    QFETCH(bool, kept);
+    QPalette palette;
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, windowText);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Mid, mid);
+
+    const QColor edge = forms::edgeColour(palette);
+
+    QCOMPARE(edge == mid, kept);
+    QVERIFY(forms::contrastRatio(edge, window) >= forms::EdgeContrast);
+    QVERIFY(forms::contrastRatio(edge, base) >= forms::EdgeContrast);
+    if (!kept)  // mended no further than it needs: not the text colour itself
+        QVERIFY(edge != windowText);
+}
+
+void TestColours::toolTipIsDarkOnADarkDesktop_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("toolTipBase");
+    QTest::addColumn<bool>("kept");
+    const QColor yellow(0xff, 0xff, 0xdc);
+    QTest::newRow("light yellow on a dark desktop") << QColor(0x35, 0x35, 0x35) << yellow << false;
+    QTest::newRow("light yellow on a light desktop") << QColor(0xef, 0xef, 0xef) << yellow << true;
+    QTest::newRow("dark tooltip on a dark desktop")
+        << QColor(0x35, 0x35, 0x35) << QColor(0x10, 0x10, 0x10) << true;
+    // GNOME's own light look has dark tooltips.
+    QTest::newRow("dark tooltip on a light desktop")
+        << QColor(0xf6, 0xf5, 0xf4) << QColor(0x20, 0x20, 0x20) << true;
+}
+
+void TestColours::toolTipIsDarkOnADarkDesktop()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, toolTipBase);
+    QFETCH(bool, kept);
+    QPalette palette;
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, window.lightnessF() < 0.5 ? Qt::white : Qt::black);
+    palette.setColor(QPalette::ToolTipBase, toolTipBase);
+    palette.setColor(QPalette::ToolTipText, toolTipBase.lightnessF() < 0.5 ? Qt::white : Qt::black);
+
+    const QPalette tip = forms::toolTipPalette(palette);
+
+    QCOMPARE(tip.color(QPalette::ToolTipBase) == toolTipBase, kept);
+    if (!kept)
+        QVERIFY(tip.color(QPalette::ToolTipBase).lightnessF() < 0.5);
+    QVERIFY(forms::contrastRatio(tip.color(QPalette::ToolTipText),
+                                 tip.color(QPalette::ToolTipBase)) >= forms::ReadableContrast);
 }
 
 QTEST_MAIN(TestColours)

@@ -3,6 +3,9 @@
 // has against the room it needs, and the colours it paints the text in and behind it.
 // tst_look starts it once per desktop look and judges what it prints.
 #include "about/frmAbout.h"
+#include "config.h"
+#include "core/Translations.h"
+#include "forms/Colours.h"
 #include "forms/FormLifetime.h"
 #include "main/frmGBXMain.h"
 #include "platform/Desktop.h"
@@ -25,8 +28,10 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -119,6 +124,50 @@ std::pair<QColor, QColor> coloursOf(const QWidget& control)
             behind->palette().color(behind->backgroundRole())};
 }
 
+// The edge the user finds a text box or check box by, as painted: the pixel of the box's
+// first few columns, halfway down, that stands out most against what lies just outside it.
+struct Edge {
+    QColor edge;
+    QColor around;
+};
+
+std::optional<Edge> edgeOf(QWidget& window, const QWidget& control)
+{
+    QRect box(control.mapTo(&window, QPoint(0, 0)), control.size());
+    if (const auto* check = qobject_cast<const QCheckBox*>(&control)) {
+        QStyleOptionButton option;
+        option.initFrom(check);
+        box = check->style()
+                  ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check)
+                  .translated(box.topLeft());
+    } else if (!qobject_cast<const QLineEdit*>(&control)) {
+        return std::nullopt;
+    }
+    constexpr int Outside = 2;
+    constexpr int Inside = 3;
+    const QImage image = window.grab(box.adjusted(-Outside, 0, 0, 0)).toImage();
+    const int y = image.height() / 2;
+    const QColor around = image.pixelColor(0, y);
+    QColor edge = around;
+    for (int x = Outside; x < Outside + Inside && x < image.width(); ++x) {
+        const QColor pixel = image.pixelColor(x, y);
+        if (forms::contrastRatio(pixel, around) > forms::contrastRatio(edge, around))
+            edge = pixel;
+    }
+    return Edge{edge, around};
+}
+
+// How a label sets its text across its room, in the window's reading direction.
+QString alignmentOf(const QLabel& label)
+{
+    const Qt::Alignment visual =
+        QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+    if (visual.testFlag(Qt::AlignHCenter))
+        return QStringLiteral("centre");
+    return visual.testFlag(Qt::AlignRight) == label.isRightToLeft() ? QStringLiteral("leading")
+                                                                    : QStringLiteral("trailing");
+}
+
 bool isControl(const QWidget& widget)
 {
     return qobject_cast<const QLabel*>(&widget) || qobject_cast<const QAbstractButton*>(&widget) ||
@@ -148,11 +197,42 @@ QJsonObject describe(QWidget& window)
             entry.insert(QStringLiteral("ink"), ink.name());
             entry.insert(QStringLiteral("paper"), paper.name());
         }
+        if (label && !picture)
+            entry.insert(QStringLiteral("align"), alignmentOf(*label));
+        if (qobject_cast<const QCheckBox*>(control))  // its text follows its box
+            entry.insert(QStringLiteral("align"), QStringLiteral("leading"));
+        if (const std::optional<Edge> edge = edgeOf(window, *control)) {
+            entry.insert(QStringLiteral("edge"), edge->edge.name());
+            entry.insert(QStringLiteral("around"), edge->around.name());
+        }
         controls.append(entry);
     }
     return {{QStringLiteral("title"), window.windowTitle()},
             {QStringLiteral("client"), toJson(window.size())},
+            {QStringLiteral("rightToLeft"), window.isRightToLeft()},
             {QStringLiteral("controls"), controls}};
+}
+
+// The tooltip of a control as the desktop shows it when the pointer rests there.
+QJsonObject toolTipOf(QWidget& control)
+{
+    QToolTip::showText(control.mapToGlobal(control.rect().center()), control.toolTip(), &control);
+    QWidget* tip = nullptr;
+    const bool showing = QTest::qWaitFor([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits("QTipLabel") && widget->isVisible())
+                tip = widget;
+        }
+        return tip != nullptr;
+    });
+    if (!showing)
+        return {};
+    const QJsonObject colours{
+        {QStringLiteral("ink"), tip->palette().color(tip->foregroundRole()).name()},
+        {QStringLiteral("paper"), tip->palette().color(QPalette::ToolTipBase).name()},
+    };
+    QToolTip::hideText();
+    return colours;
 }
 
 bool shown(QWidget& window)
@@ -166,6 +246,9 @@ bool shown(QWidget& window)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    core::useDesktopLanguage(application, QStringLiteral(GBX_TRANSLATIONS_DIR),
+                             QString(config::Languages).split(u' ', Qt::SkipEmptyParts));
+    forms::useReadableColours();
     QJsonArray windows;
     QStringList failures;
     const auto record = [&](QWidget* window) {
@@ -177,6 +260,7 @@ int main(int argc, char* argv[])
 
     frmGBXMain main;
     record(&main);
+    const QJsonObject toolTip = toolTipOf(*main.findChild<QPushButton*>());
     record(forms::showForm<frmConfig>());
     record(forms::showForm<frmAbout>());
     record(forms::showForm<frmLicense>());
@@ -200,6 +284,7 @@ int main(int argc, char* argv[])
         {QStringLiteral("pointSize"), font.pointSizeF()},
         {QStringLiteral("window"), QApplication::palette().color(QPalette::Window).name()},
         {QStringLiteral("windows"), windows},
+        {QStringLiteral("toolTip"), toolTip},
         {QStringLiteral("failures"), QJsonArray::fromStringList(failures)},
     };
     std::fputs(QJsonDocument(report).toJson(QJsonDocument::Indented).constData(), stdout);

@@ -15,18 +15,20 @@ bool isDark(QRgb pixel)
     return qGray(pixel) < 128;
 }
 
-bool isPaper(QRgb pixel)
+// Ink is clearly darker than paper: the faint seam (a grey of about 241 at 60 dpi) that the
+// print queue leaves where its picture of the page ends is none.
+bool isInk(QRgb pixel)
 {
-    return qGray(pixel) > 245;
+    return qGray(pixel) < 224;
 }
 
-// The smallest rectangle holding every pixel that is not white.
+// The smallest rectangle holding every pixel of ink.
 QRect inkBounds(const QImage& image)
 {
     QRect bounds;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (!isPaper(image.pixel(x, y)))
+            if (isInk(image.pixel(x, y)))
                 bounds |= QRect(x, y, 1, 1);
         }
     }
@@ -109,7 +111,13 @@ private slots:
         const QRect onPage = inkBounds(page);
         QVERIFY2(onPage.width() > page.width() / 2, "the form does not fill the page's width");
         const double scale = double(onPage.width()) / onScreen.width();
-        QVERIFY2(qAbs(onPage.height() - onScreen.height() * scale) < 4, "proportions changed");
+        QVERIFY2(qAbs(onPage.height() - onScreen.height() * scale) < 4,
+                 qPrintable(QStringLiteral("proportions changed: %1x%2 on the screen, %3x%4 on the "
+                                           "page")
+                                .arg(onScreen.width())
+                                .arg(onScreen.height())
+                                .arg(onPage.width())
+                                .arg(onPage.height())));
         const QImage screenScaled = typed.copy(onScreen).scaled(
             onPage.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const double difference = meanDifference(screenScaled, page.copy(onPage));
