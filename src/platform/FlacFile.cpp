@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -34,7 +35,7 @@ void append(std::vector<std::byte>& data, std::uint32_t value, int bytes)
 }
 
 FLAC__StreamDecoderWriteStatus write(const FLAC__StreamDecoder* /*decoder*/,
-                                     const FLAC__Frame* frame, const FLAC__int32* const buffer[],
+                                     const FLAC__Frame* frame, const FLAC__int32* const* buffer,
                                      void* context)
 {
     auto& decoding = *static_cast<Decoding*>(context);
@@ -57,9 +58,12 @@ FLAC__StreamDecoderWriteStatus write(const FLAC__StreamDecoder* /*decoder*/,
     std::vector<std::byte>& data = *decoding.data;
     if (data.size() + std::size_t(header.blocksize) * format.bytesPerFrame() > MaxBytes)
         return FLAC__STREAM_DECODER_WRITE_STATUS_ABORT;
+    const std::span channels(buffer, header.channels);
     for (unsigned i = 0; i < header.blocksize; ++i) {
-        for (unsigned channel = 0; channel < header.channels; ++channel)
-            append(data, std::uint32_t(buffer[channel][i]) << unsigned(decoding.shift),
+        for (const FLAC__int32* channel : channels)
+            append(data,
+                   std::uint32_t(std::span(channel, header.blocksize)[i])
+                       << unsigned(decoding.shift),
                    format.bytesPerSample());
     }
     return FLAC__STREAM_DECODER_WRITE_STATUS_CONTINUE;
@@ -73,7 +77,9 @@ void metadata(const FLAC__StreamDecoder* /*decoder*/, const FLAC__StreamMetadata
     auto& decoding = *static_cast<Decoding*>(context);
     if (block->type != FLAC__METADATA_TYPE_STREAMINFO)
         return;
-    const FLAC__StreamMetadata_StreamInfo& info = block->data.stream_info;
+    // libFLAC's metadata is a union tagged by `type`, checked above.
+    const FLAC__StreamMetadata_StreamInfo& info =
+        block->data.stream_info;  // NOLINT(cppcoreguidelines-pro-type-union-access)
     const std::size_t bytes = info.bits_per_sample <= 16 ? 2 : 4;
     if (info.total_samples > 0 && info.total_samples <= MaxBytes / bytes / info.channels)
         decoding.data->reserve(std::size_t(info.total_samples) * info.channels * bytes);
