@@ -28,10 +28,24 @@ struct Decoding {
     std::vector<std::byte>* data = nullptr;
 };
 
-void append(std::vector<std::byte>& data, std::uint32_t value, int bytes)
+// One block's samples, interleaved, in `Bytes`-byte little-endian words, whatever
+// the machine. The block's room is made once: byte by byte, this took as long as
+// libFLAC's own decoding.
+template <int Bytes>
+void appendBlock(std::vector<std::byte>& data, std::span<const FLAC__int32* const> channels,
+                 unsigned blocksize, int shift)
 {
-    for (int i = 0; i < bytes; ++i)  // little-endian, whatever the machine
-        data.push_back(std::byte((value >> (8 * i)) & 0xFFU));
+    const std::size_t start = data.size();
+    data.resize(start + std::size_t(blocksize) * channels.size() * Bytes);
+    const auto out = std::span(data).subspan(start);
+    std::size_t at = 0;
+    for (unsigned i = 0; i < blocksize; ++i) {
+        for (const FLAC__int32* channel : channels) {
+            const auto value = std::uint32_t(std::span(channel, blocksize)[i]) << unsigned(shift);
+            for (int byte = 0; byte < Bytes; ++byte)
+                out[at++] = std::byte((value >> (8 * byte)) & 0xFFU);
+        }
+    }
 }
 
 FLAC__StreamDecoderWriteStatus write(const FLAC__StreamDecoder* /*decoder*/,
@@ -58,14 +72,11 @@ FLAC__StreamDecoderWriteStatus write(const FLAC__StreamDecoder* /*decoder*/,
     std::vector<std::byte>& data = *decoding.data;
     if (data.size() + std::size_t(header.blocksize) * format.bytesPerFrame() > MaxBytes)
         return FLAC__STREAM_DECODER_WRITE_STATUS_ABORT;
-    const std::span channels(buffer, header.channels);
-    for (unsigned i = 0; i < header.blocksize; ++i) {
-        for (const FLAC__int32* channel : channels)
-            append(data,
-                   std::uint32_t(std::span(channel, header.blocksize)[i])
-                       << unsigned(decoding.shift),
-                   format.bytesPerSample());
-    }
+    const std::span<const FLAC__int32* const> channels(buffer, header.channels);
+    if (format.bytesPerSample() == 2)
+        appendBlock<2>(data, channels, header.blocksize, decoding.shift);
+    else
+        appendBlock<4>(data, channels, header.blocksize, decoding.shift);
     return FLAC__STREAM_DECODER_WRITE_STATUS_CONTINUE;
 }
 

@@ -292,6 +292,24 @@ private:
         return path;
     }
 
+    // The same sound as a FLAC file beside it, named as the program's sounds are
+    // (`.010`); empty if sox could not make it.
+    QString asFlac(const QString& wavePath) const
+    {
+        const QString path = QFileInfo(wavePath).path() + QLatin1Char('/') +
+                             QFileInfo(wavePath).completeBaseName() + QStringLiteral(".010");
+        QString error;
+        if (!runTool(QStringLiteral("sox"),
+                     {QStringLiteral("-q"), wavePath, QStringLiteral("-t"), QStringLiteral("flac"),
+                      path},
+                     QProcessEnvironment::systemEnvironment(), 10s, &error)) {
+            qWarning("sox: %s", qPrintable(error));
+            return {};
+        }
+        QFile head(path);
+        return head.open(QIODevice::ReadOnly) && head.read(4) == "fLaC" ? path : QString();
+    }
+
     QString recordingPath() const
     {
         return m_dir.filePath(QStringLiteral("%1-%2.wav")
@@ -384,16 +402,8 @@ private slots:
         const Samples bang = ramp(1000, 8000, 3);
         QString path = sound("bang.wav", bang);
         if (flac) {
-            const QString wave = path;
-            path = m_dir.filePath(QStringLiteral("bang.010"));
-            QString error;
-            QVERIFY2(runTool(QStringLiteral("sox"),
-                             {QStringLiteral("-q"), wave, QStringLiteral("-t"),
-                              QStringLiteral("flac"), path},
-                             QProcessEnvironment::systemEnvironment(), 10s, &error),
-                     qPrintable(error));
-            QFile head(path);
-            QVERIFY(head.open(QIODevice::ReadOnly) && head.read(4) == "fLaC");
+            path = asFlac(path);
+            QVERIFY(!path.isEmpty());
         }
         gbx::e2e::SinkRecorder recorder(m_server->environment());
         QVERIFY2(recorder.start(recordingPath()), qPrintable(recorder.errorString()));
@@ -409,19 +419,23 @@ private slots:
     }
 
     // The server converts whatever the file holds: the tone keeps its length and pitch.
+    // FLAC rows: the module lays out each block's channels and wide samples itself.
     void playsOtherFormatsAtTheirOwnSpeedAndPitch_data()
     {
         QTest::addColumn<int>("rate");
         QTest::addColumn<int>("channels");
         QTest::addColumn<int>("bits");
         QTest::addColumn<bool>("isFloat");
-        QTest::newRow("22050 Hz mono") << 22050 << 1 << 16 << false;
-        QTest::newRow("48000 Hz stereo") << 48000 << 2 << 16 << false;
-        QTest::newRow("11025 Hz 8-bit") << 11025 << 1 << 8 << false;
-        QTest::newRow("8000 Hz 16-bit stereo") << 8000 << 2 << 16 << false;
-        QTest::newRow("96000 Hz 24-bit") << 96000 << 1 << 24 << false;
-        QTest::newRow("44100 Hz 32-bit") << 44100 << 2 << 32 << false;
-        QTest::newRow("32000 Hz float") << 32000 << 1 << 32 << true;
+        QTest::addColumn<bool>("flac");
+        QTest::newRow("22050 Hz mono") << 22050 << 1 << 16 << false << false;
+        QTest::newRow("48000 Hz stereo") << 48000 << 2 << 16 << false << false;
+        QTest::newRow("11025 Hz 8-bit") << 11025 << 1 << 8 << false << false;
+        QTest::newRow("8000 Hz 16-bit stereo") << 8000 << 2 << 16 << false << false;
+        QTest::newRow("96000 Hz 24-bit") << 96000 << 1 << 24 << false << false;
+        QTest::newRow("44100 Hz 32-bit") << 44100 << 2 << 32 << false << false;
+        QTest::newRow("32000 Hz float") << 32000 << 1 << 32 << true << false;
+        QTest::newRow("FLAC 48000 Hz stereo") << 48000 << 2 << 16 << false << true;
+        QTest::newRow("FLAC 96000 Hz 24-bit stereo") << 96000 << 2 << 24 << false << true;
     }
     void playsOtherFormatsAtTheirOwnSpeedAndPitch()
     {
@@ -429,6 +443,7 @@ private slots:
         QFETCH(int, channels);
         QFETCH(int, bits);
         QFETCH(bool, isFloat);
+        QFETCH(bool, flac);
         constexpr double Seconds = 0.5;
         constexpr double Pitch = 441;
         QByteArray data;
@@ -437,8 +452,13 @@ private slots:
             for (int channel = 0; channel < channels; ++channel)
                 data.append(encoded(value, bits, isFloat));
         }
-        const QString path = m_dir.filePath(QStringLiteral("tone.010"));
+        QString path =
+            m_dir.filePath(flac ? QStringLiteral("tone.wav") : QStringLiteral("tone.010"));
         writeWave(path, data, rate, channels, bits, isFloat ? 3 : 1);
+        if (flac) {
+            path = asFlac(path);
+            QVERIFY(!path.isEmpty());
+        }
 
         gbx::e2e::SinkRecorder recorder(m_server->environment());
         QVERIFY2(recorder.start(recordingPath()), qPrintable(recorder.errorString()));
