@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -154,6 +155,7 @@ private:
     const WaveSound* decoded(const QString& path);
     std::optional<WaveSound> decode(const QString& path);
     AudioOutput* output();
+    void mapModuleAside();
 
     std::mutex m_mutex;
     std::condition_variable_any m_wake;
@@ -170,6 +172,9 @@ private:
     // Touched by the engine's thread only.
     std::unordered_map<QString, std::optional<WaveSound>> m_sounds;  // nullopt: undecodable
     std::optional<SoundFormat> m_readyFormat;                        // the preloaded sounds'
+    bool m_connectAsked = false;
+    std::jthread m_moduleMapper;
+    std::atomic<bool> m_moduleMapped{false};
     QLibrary m_module;
     bool m_moduleTried = false;
     QLibrary m_flacModule;  // beside the sound module
@@ -229,13 +234,16 @@ void ThreadedSoundPlayer::Engine::run(const std::stop_token& stop)
             const QString path = m_pendingPreloads.takeFirst();
             const bool lastOne = m_pendingPreloads.isEmpty();
             lock.unlock();
+            mapModuleAside();
             const WaveSound* sound = decoded(path);
+            if (sound && !m_readyFormat)
+                m_readyFormat = sound->format;
             // Readiness includes the module, the server's connection and a
             // stream in the sounds' format, so that the first click only
-            // starts that stream.
-            if (sound)
-                m_readyFormat = sound->format;
-            if (lastOne && m_readyFormat) {
+            // starts that stream. Asked for as soon as the module is mapped,
+            // so that the server's answers come while sounds are decoded.
+            if (m_readyFormat && !m_connectAsked && (lastOne || m_moduleMapped)) {
+                m_connectAsked = true;
                 if (AudioOutput* device = output())
                     device->connect(*m_readyFormat);
             }
@@ -248,6 +256,8 @@ void ThreadedSoundPlayer::Engine::run(const std::stop_token& stop)
     }
     lock.unlock();
     m_output.reset();
+    if (m_moduleMapper.joinable())
+        m_moduleMapper.join();
 
     lock.lock();
     m_finished = true;
@@ -307,12 +317,27 @@ std::optional<WaveSound> ThreadedSoundPlayer::Engine::decode(const QString& path
     return sound;
 }
 
+// The module and the sound server's libraries it needs are mapped and
+// relocated on a thread of their own while this one decodes the sounds, on a
+// second core where there is one.
+void ThreadedSoundPlayer::Engine::mapModuleAside()
+{
+    if (m_moduleMapper.joinable() || m_moduleTried)
+        return;
+    m_moduleMapper = std::jthread([this, file = m_module.fileName()] {
+        QLibrary(file).load();  // stays loaded for the engine's own QLibrary
+        m_moduleMapped = true;
+    });
+}
+
 // Loaded once, at the first need; a module that cannot be loaded is said once
 // and leaves the program silent.
 AudioOutput* ThreadedSoundPlayer::Engine::output()
 {
     if (m_output || std::exchange(m_moduleTried, true))
         return m_output.get();
+    if (m_moduleMapper.joinable())
+        m_moduleMapper.join();
     // The symbol's type is the module's promise; QLibrary only knows it as a function.
     const auto create = reinterpret_cast<GbxCreateAudioOutput>(  // NOLINT(*-reinterpret-cast)
         m_module.resolve(GbxCreateAudioOutputSymbol));
