@@ -103,6 +103,12 @@ public:
         return m_onset;
     }
 
+    std::vector<double> recorderLatencies()
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_recorderLatencies;
+    }
+
 private:
     void run(const std::stop_token& stop)
     {
@@ -121,6 +127,11 @@ private:
             const auto after = fragment.end() - loud;
             m_onset = read - std::chrono::duration_cast<Clock::duration>(
                                  std::chrono::duration<double>(double(after) / SinkRate));
+            // What the server says lay between the sink and this read: the part of every
+            // onset that is the bench's way of hearing, not the client's way to the sink.
+            const pa_usec_t latency = pa_simple_get_latency(m_stream, &error);
+            if (error == 0)
+                m_recorderLatencies.push_back(double(latency) / 1000);
             m_found.notify_one();
         }
     }
@@ -130,6 +141,7 @@ private:
     std::condition_variable m_found;
     bool m_armed = false;
     std::optional<Clock::time_point> m_onset;
+    std::vector<double> m_recorderLatencies;  // ms, at each onset
     std::jthread m_thread;
 };
 
@@ -456,6 +468,7 @@ int main(int argc, char* argv[])
     }
     // Every stream has stopped by now (each round began with none playing), or never will.
     waitForStreams(gbx.pid, false, CloseTimeout);
+    const std::vector<double> recorderLatencies = sink.recorderLatencies();
     // Alone with the program: the floors' ready streams would keep the server awake too.
     watcher.reset();
     native.reset();
@@ -497,6 +510,9 @@ int main(int argc, char* argv[])
     print("native floor: click on a plain window, its stream made before", median(natives), "ms");
     print("native client alone, no window", median(nativesAlone), "ms");
     print("native floor / native client alone", median(nativePathRatio), "x");
+    if (!recorderLatencies.empty())
+        print("the recorder's latency at an onset, as the server reports it",
+              median(recorderLatencies), "ms");
     print("first click after start-up to first sample", first->milliseconds, "ms");
     print("first click / the floor's first click", first->milliseconds / firstFloor->milliseconds,
           "x", atMost(first->milliseconds / firstFloor->milliseconds, 1.2));
