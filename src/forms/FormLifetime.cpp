@@ -61,9 +61,14 @@ void present(QWidget& window, QWidget* opener)
     }
     // The window manager offers to minimise any window; asked for again, a
     // minimised window comes back.
+    const bool shownBefore = window.isVisible();
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
-    bringToFront(window);
+    // A program's first window is placed and focused by the window manager;
+    // asking for it as well costs a round trip to the X server before the
+    // window's first paint.
+    if (shownBefore || opener)
+        bringToFront(window);
 }
 
 void unload(QWidget& window)
