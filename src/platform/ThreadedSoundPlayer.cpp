@@ -174,7 +174,7 @@ private:
     std::optional<SoundFormat> m_readyFormat;                        // the preloaded sounds'
     bool m_connectAsked = false;
     std::jthread m_moduleMapper;
-    std::atomic<bool> m_moduleMapped{false};
+    std::atomic<bool> m_moduleMapped{false};  // set by the mapper's thread
     QLibrary m_module;
     bool m_moduleTried = false;
     QLibrary m_flacModule;  // beside the sound module
