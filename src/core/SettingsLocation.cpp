@@ -1,5 +1,7 @@
 #include "SettingsLocation.h"
 
+#include "SettingsFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,16 +26,22 @@ QString userSettingsPath()
     return QDir(home).filePath(QStringLiteral("grudgebox/GBX.stg"));
 }
 
+namespace {
+
+bool holdsSettings(const QString& path)
+{
+    const auto lines = readTextLines(path, SettingsLines, SettingsLineBytes);
+    return lines && parseSettingsLines(*lines);
+}
+
+}  // namespace
+
 SettingsPaths takeOverSettings(const QString& oldPath, const QString& newPath)
 {
-    const QFileInfo old(oldPath);
-    if (QFileInfo::exists(newPath) || !old.isFile())
-        return {newPath, newPath};
-    // A link may point into the user's own files: only what it points to is read.
-    if (!old.isSymLink() && makePrivateFolder(QFileInfo(newPath).path()).ok &&
-        QFile::rename(oldPath, newPath))
-        return {newPath, newPath};
-    return {oldPath, newPath};
+    // An empty or torn file in the new place holds nothing worth more than the old settings.
+    if (!holdsSettings(newPath) && holdsSettings(oldPath))
+        return {oldPath, newPath};
+    return {newPath, newPath};
 }
 
 QString canonicalPath(const QString& path)

@@ -11,8 +11,8 @@ namespace core {
 // unset: the rules call a relative one invalid.
 QString configHome(const QString& xdgConfigHome, const QString& home);
 
-// Where GBX.stg is read at start and written at each save. The two differ only while a file
-// of an earlier version could not be moved to its new place.
+// Where GBX.stg is read at start and written at each save. The two differ only until the
+// settings of an earlier version's file are first saved to the new place.
 struct SettingsPaths {
     QString read;
     QString write;
@@ -21,10 +21,10 @@ struct SettingsPaths {
 // GBX.stg of the user's own settings folder, from this process's environment.
 QString userSettingsPath();
 
-// The user's settings file, taking over a GBX.stg that an earlier version left in the home
-// folder when the new place has none yet. The old file is moved, so that no stray copy is
-// left behind; where it cannot be moved (a link, a folder that cannot be made), it is read
-// where it is and left there, and the first save goes to the new place.
+// The user's settings file, taking over the settings of a GBX.stg that an earlier version left
+// in the home folder while the new place holds none: they are read from the old file and saved
+// to the new place. The old file is left as it is, since a start from a shell in the home
+// folder keeps using it.
 SettingsPaths takeOverSettings(const QString& oldPath, const QString& newPath);
 
 // The same text for every spelling of a path: links, "." and ".." resolved as far as the path

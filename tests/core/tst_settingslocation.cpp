@@ -82,66 +82,56 @@ private slots:
         QCOMPARE(userSettingsPath(), dir.filePath(expected));
     }
 
-    // The old file in the home folder, the new place, and what stands in the way.
+    // The old file in the home folder and what the new place holds. The old file is read while
+    // the new place holds no settings, and is never moved or changed: a start from a shell in
+    // the home folder goes on using it.
     void anEarlierVersionsFileIsTakenOver_data()
     {
-        QTest::addColumn<QString>("old");     // "file", "link", "folder" or "none"
-        QTest::addColumn<bool>("newExists");  // holding Kept
-        QTest::addColumn<bool>("blocked");    // a file where the settings folder belongs
+        QTest::addColumn<QString>("old");      // "file", "link", "folder", "torn" or "none"
+        QTest::addColumn<QByteArray>("held");  // by the new place; null: no file there
         QTest::addColumn<bool>("readsOld");
-        QTest::addColumn<bool>("oldStays");
-        QTest::newRow("moved") << "file" << false << false << false << false;
-        QTest::newRow("the new one wins") << "file" << true << false << false << true;
-        QTest::newRow("a link is read, not moved") << "link" << false << false << true << true;
-        QTest::newRow("no folder for it") << "file" << false << true << true << true;
-        QTest::newRow("a folder is no file") << "folder" << false << false << false << true;
-        QTest::newRow("nothing to take over") << "none" << false << false << false << false;
+        QTest::newRow("taken over") << "file" << QByteArray() << true;
+        QTest::newRow("the new one wins") << "file" << Kept << false;
+        QTest::newRow("an empty new one holds nothing") << "file" << QByteArray("") << true;
+        QTest::newRow("a torn new one holds nothing") << "file" << QByteArray("30\r\n60") << true;
+        QTest::newRow("through a link") << "link" << QByteArray() << true;
+        QTest::newRow("a folder is no file") << "folder" << QByteArray() << false;
+        QTest::newRow("a torn old one holds nothing") << "torn" << QByteArray() << false;
+        QTest::newRow("nothing to take over") << "none" << QByteArray() << false;
     }
     void anEarlierVersionsFileIsTakenOver()
     {
         QFETCH(QString, old);
-        QFETCH(bool, newExists);
-        QFETCH(bool, blocked);
+        QFETCH(QByteArray, held);
         QFETCH(bool, readsOld);
-        QFETCH(bool, oldStays);
         TestDirectory dir;
         const QString oldPath = dir.filePath("home/GBX.stg");
         const QString newPath = dir.filePath("home/.config/grudgebox/GBX.stg");
         QVERIFY(QDir(dir.path()).mkpath("home"));
         if (old == u"file") {
             dir.write("home/GBX.stg", Old);
+        } else if (old == u"torn") {
+            dir.write("home/GBX.stg", "1005\r\n");
         } else if (old == u"link") {
             dir.write("elsewhere.stg", Old);
             QVERIFY(QFile::link(dir.filePath("elsewhere.stg"), oldPath));
         } else if (old == u"folder") {
             QVERIFY(QDir(dir.path()).mkpath("home/GBX.stg"));
         }
-        if (newExists) {
+        if (!held.isNull()) {
             QVERIFY(QDir(dir.path()).mkpath("home/.config/grudgebox"));
-            dir.write("home/.config/grudgebox/GBX.stg", Kept);
+            dir.write("home/.config/grudgebox/GBX.stg", held);
         }
-        if (blocked)
-            dir.write("home/.config", "not a folder");
 
         const SettingsPaths paths = takeOverSettings(oldPath, newPath);
         QCOMPARE(paths.write, newPath);
         QCOMPARE(paths.read, readsOld ? oldPath : newPath);
-        QCOMPARE(QFileInfo::exists(oldPath), oldStays);
-        if (old == u"file" && !blocked)  // whichever is read holds what it held
-            QCOMPARE(dir.read("home/.config/grudgebox/GBX.stg"), newExists ? Kept : Old);
-        if (oldStays && old != u"folder")
+        if (old == u"file" || old == u"link")
             QCOMPARE(dir.read("home/GBX.stg"), Old);
-    }
-
-    void aMovedFileLandsInAFolderForItsOwnerOnly()
-    {
-        TestDirectory dir;
-        dir.write("GBX.stg", Old);
-        const QString newPath = dir.filePath("cfg/grudgebox/GBX.stg");
-        QCOMPARE(takeOverSettings(dir.filePath("GBX.stg"), newPath).read, newPath);
-        QCOMPARE(modeOf(dir.filePath("cfg")), mode_t(0700));
-        QCOMPARE(modeOf(dir.filePath("cfg/grudgebox")), mode_t(0700));
-        QCOMPARE(dir.read("cfg/grudgebox/GBX.stg"), Old);
+        // Nothing is made or changed before the first save.
+        QCOMPARE(QFileInfo::exists(newPath), !held.isNull());
+        if (!held.isNull())
+            QCOMPARE(dir.read("home/.config/grudgebox/GBX.stg"), held);
     }
 
     // Two spellings and whether they name the same file.

@@ -6,9 +6,14 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <array>
+#include <csignal>
 #include <optional>
 #include <thread>
 
@@ -51,6 +56,54 @@ bool makeNonFile(const TestDirectory& dir, const QString& name, const QString& k
         return ::mkfifo(path.constData(), 0600) == 0;
     return QFile::link(kind, dir.filePath(name));  // a device, through a link
 }
+
+// Writes past `bytes` fail with EFBIG, as they would on a full disk or over a quota, for the
+// life of the object. The signal the kernel sends with it is ignored, as a program that handles
+// its write errors does.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_previous.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_previous{};
+    void (*m_handler)(int) = nullptr;
+};
+
+// Root writes into any folder; without this capability it obeys the folder's mode bits, as a
+// user does. The permitted set keeps it, so it comes back when the object goes.
+class WithoutOverride {
+public:
+    WithoutOverride() { setOverride(false); }
+    ~WithoutOverride() { setOverride(true); }
+    WithoutOverride(const WithoutOverride&) = delete;
+    WithoutOverride& operator=(const WithoutOverride&) = delete;
+
+private:
+    static void setOverride(bool on)
+    {
+        if (::geteuid() != 0)
+            return;
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        std::array<__user_cap_data_struct, 2> data{};
+        ::syscall(SYS_capget, &header, data.data());  // NOLINT(*-pro-type-vararg)
+        constexpr auto Override = 1U << CAP_DAC_OVERRIDE;
+        data[0].effective = on ? data[0].effective | Override : data[0].effective & ~Override;
+        ::syscall(SYS_capset, &header, data.data());  // NOLINT(*-pro-type-vararg)
+    }
+};
 
 }  // namespace
 
@@ -130,6 +183,65 @@ private slots:
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(dir.read("f.txt"), QByteArray("1\r\n-2\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"f.txt"});
+    }
+
+    // However the new bytes fail to reach the disk, the old file stays byte for byte and the
+    // caller learns why. In a folder that takes no new file the rewrite goes in place, and must
+    // not cut the old bytes before the new ones have room.
+    void aFailedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("folderWritable");
+        QTest::addColumn<QByteArray>("old");
+        const QByteArray settings = "2250\r\n4500\r\n0\r\n1\r\n";
+        QTest::newRow("replaced beside") << true << settings;
+        QTest::newRow("replaced beside, from nothing") << true << QByteArray();
+        QTest::newRow("rewritten in place") << false << settings;
+        QTest::newRow("rewritten in place, longer than the new") << false << settings + settings;
+    }
+    void aFailedWriteKeepsTheOldFile()
+    {
+        QFETCH(bool, folderWritable);
+        QFETCH(QByteArray, old);
+        TestDirectory dir;
+        dir.write("f.txt", old);
+        const QStringList lines{"11111111", "22222222", "3", "0"};
+        WriteResult result;
+        {
+            const WithoutOverride user;
+            if (!folderWritable)
+                QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+            // Room for the old bytes and one more, never for the new ones beside them.
+            const FileSizeLimit limit(rlim_t(old.size()) + 1);
+            result = replaceTextLines("f.txt", lines);
+            QFile::setPermissions(dir.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        QVERIFY(!result.ok);
+        QCOMPARE(result.error, qt_error_string(EFBIG));
+        QCOMPARE(dir.read("f.txt"), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"f.txt"});
+        // Once there is room, the same call saves.
+        QVERIFY(replaceTextLines("f.txt", lines).ok);
+        QCOMPARE(dir.read("f.txt"), joinLines(lines));
+    }
+
+    void rewritesInPlaceWhereTheFolderTakesNoNewFile_data()
+    {
+        QTest::addColumn<QByteArray>("old");
+        QTest::newRow("shorter") << QByteArray("1\r\n");
+        QTest::newRow("longer") << QByteArray(300, 'x');
+    }
+    void rewritesInPlaceWhereTheFolderTakesNoNewFile()
+    {
+        QFETCH(QByteArray, old);
+        TestDirectory dir;
+        dir.write("f.txt", old);
+        const WithoutOverride user;
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        const WriteResult result = replaceTextLines("f.txt", {"1", "-2"});
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(dir.read("f.txt"), QByteArray("1\r\n-2\r\n"));
     }
 
     void leavesAReadOnlyFileAlone()

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 
 #include <unistd.h>
@@ -39,6 +40,9 @@ private slots:
     void cleanup()
     {
         QFile::setPermissions(m_work, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!m_mounted.isEmpty())
+            run({"umount", m_mounted});
+        m_mounted.clear();
         E2ETestBase::cleanup();
     }
 
@@ -81,6 +85,41 @@ private slots:
         QCOMPARE(program().waitForExit(), 0);
         QCOMPARE(settings(), saved);
         QCOMPARE(entries(m_work), QStringList{QStringLiteral("GBX.stg")});
+    }
+
+    // The settings folder on a file system with no room left: the save is refused, the user is
+    // told, and the settings that were there stay for the next start.
+    void aFullDiskKeepsTheSavedSettings()
+    {
+        if (geteuid() != 0)
+            QSKIP("a small file system of its own is mounted only as root");
+        const QString small = session().filePath(QStringLiteral("small"));
+        QVERIFY(QDir().mkpath(small));
+        QVERIFY2(run({"mount", "-t", "tmpfs", "-o", "size=64k", "gbx-full", small}), "mount tmpfs");
+        m_mounted = small;
+        const QByteArray saved = "2250\r\n4500\r\n0\r\n1\r\n";
+        QFile file(QDir(small).filePath(QStringLiteral("GBX.stg")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(saved) == saved.size());
+        file.close();
+        QFile filler(QDir(small).filePath(QStringLiteral("filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.close();
+
+        const auto main = startAndWaitForMain({}, small);
+        QVERIFY2(main, qPrintable(errorString()));
+        const auto frame = display().frameGeometry(*main);
+        QVERIFY2(frame, qPrintable(display().errorString()));
+        QCOMPARE(frame->topLeft(), QPoint(300, 150));  // it was read
+        QVERIFY2(display().moveFrame(*main, {260, 140}), qPrintable(display().errorString()));
+        QVERIFY2(session().exitThroughFailedSave(*main), qPrintable(session().errorString()));
+        QCOMPARE(program().waitForExit(), 0);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), saved);
+        QCOMPARE(entries(small),
+                 (QStringList{QStringLiteral("filler"), QStringLiteral("GBX.stg")}));
     }
 
     void settingsFileThatIsADirectoryIsLeftAlone()
@@ -156,7 +195,16 @@ private slots:
     }
 
 private:
+    static bool run(const QStringList& command)
+    {
+        QProcess process;
+        process.start(command.front(), command.sliced(1));
+        return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    }
+
     QString m_work;
+    QString m_mounted;  // a file system of the test's own, unmounted after it
 };
 
 QTEST_GUILESS_MAIN(TestBadEnvironment)
