@@ -177,7 +177,7 @@ QString settingsFile(const QCommandLineParser& parser)
     return parser.isSet(ConfigHomeOption) ? core::userSettingsPath() : GBXMast::SettingsFileName;
 }
 
-// Called once this start owns the file, so that a second start moves nothing.
+// Called once this start owns the file.
 void useSettingsFile(const QCommandLineParser& parser, const QString& path)
 {
     GBXMast::SettingsWritePath = path;

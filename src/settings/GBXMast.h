@@ -31,7 +31,7 @@ inline const QString SettingsFileName = QStringLiteral("GBX.stg");
 
 // Where ReadSettingsFile reads GBX.stg and WriteSettingsFile writes it: by its bare name in
 // the current directory unless the start chose the user's settings folder. They differ only
-// while an earlier version's file could not be moved to its new place.
+// until the settings of an earlier version's file in the home folder are first saved anew.
 inline QString SettingsReadPath = SettingsFileName;
 inline QString SettingsWritePath = SettingsFileName;
 

@@ -1,7 +1,7 @@
 // Where the real program keeps GBX.stg: started as the desktop's menu starts it (the menu
 // entry's own Exec line, in the home folder), in the user's settings folder whatever
-// XDG_CONFIG_HOME holds; started from a shell, in the shell's folder. A file an earlier
-// version left in the home folder is taken over, and a settings folder that cannot be made
+// XDG_CONFIG_HOME holds; started from a shell, in the shell's folder. The settings of a file an
+// earlier version left in the home folder are taken over, and a settings folder that cannot be made
 // costs nothing but the save, which the user hears about.
 #include "E2ETestBase.h"
 
@@ -116,30 +116,42 @@ private slots:
         QCOMPARE(frame->topLeft(), left->topLeft());
     }
 
-    void anEarlierVersionsFileInTheHomeFolderIsTakenOver()
+    // The menu start takes over the settings an earlier version left in the home folder, and
+    // leaves that file to the starts from a shell there, which go on with their own settings.
+    void anEarlierVersionsFileInTheHomeFolderIsTakenOverAndKept()
     {
         const QString old = QDir(session().home()).filePath("GBX.stg");
         const QByteArray saved = settingsBytes({200, 100}, 1, 1);
         QVERIFY(writeFile(old, saved));
         const QString file = place("~/.config/grudgebox/GBX.stg");
 
-        const auto main = menuStart();
+        auto main = menuStart();
         QVERIFY2(main, qPrintable(errorString()));
-        const auto frame = display().frameGeometry(*main);
+        auto frame = display().frameGeometry(*main);
         QVERIFY2(frame, qPrintable(display().errorString()));
         QCOMPARE(frame->topLeft(), QPoint(200, 100));
-        QVERIFY(!QFileInfo::exists(old));
-        QCOMPARE(readFile(file), saved);
         // Worry sounds on and the contribution flag come back too.
         QVERIFY2(display().key(*main, "alt+c"), qPrintable(display().errorString()));
         const auto config = program().waitForWindow(ConfigTitle);
         QVERIFY2(config, qPrintable(program().errorString()));
         QVERIFY2(display().key(*config, "alt+x"), qPrintable(display().errorString()));
         QTRY_COMPARE_WITH_TIMEOUT(display().countWindowsTitled(ConfigTitle), 0, 5000);
+        QVERIFY2(display().moveFrame(*main, {260, 140}), qPrintable(display().errorString()));
         QVERIFY2(display().key(*main, "alt+x"), qPrintable(display().errorString()));
         QCOMPARE(program().waitForExit(), 0);
-        QCOMPARE(readFile(file), saved);
-        QCOMPARE(entries(session().home()), QStringList{".config"});
+        QCOMPARE(readFile(file), settingsBytes({260, 140}, 1, 1));
+        QCOMPARE(readFile(old), saved);
+
+        // A start from a shell in the home folder opens where that file says.
+        main = startAndWaitForMain({}, session().home());
+        QVERIFY2(main, qPrintable(errorString()));
+        frame = display().frameGeometry(*main);
+        QVERIFY2(frame, qPrintable(display().errorString()));
+        QCOMPARE(frame->topLeft(), QPoint(200, 100));
+        QVERIFY2(display().key(*main, "alt+x"), qPrintable(display().errorString()));
+        QCOMPARE(program().waitForExit(), 0);
+        QCOMPARE(readFile(old), settingsBytes({200, 100}, 1, 1));
+        QCOMPARE(readFile(file), settingsBytes({260, 140}, 1, 1));
     }
 
     // A shell start keeps the folder's own file, and leaves the user's settings alone.
