@@ -59,7 +59,7 @@ public:
     void listen(QWidget& window);
 
     // Why the claim was Unguarded, or why a later start cannot reach this one.
-    QString errorString() const { return m_error; }
+    [[nodiscard]] QString errorString() const { return m_error; }
 
 private:
     bool openLock();
