@@ -96,6 +96,20 @@ Ein zweiter Start mit derselben Einstellungsdatei holt das laufende Fenster nach
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Another copy of Grudgebox Jr. is running with this settings file but is not responding:
+%1
+
+Wait for it, or end it, and then start the program again.</source>
+        <extracomment>%1 is the settings file&apos;s path, on a line of its own</extracomment>
+        <translation>Eine andere Kopie von Grudgebox Jr. läuft mit dieser Einstellungsdatei, reagiert aber nicht:
+%1
+
+Warte, bis sie wieder reagiert, oder beende sie, und starte das Programm dann noch einmal.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Copyright © 2026 Quillmarsh Labs</source>

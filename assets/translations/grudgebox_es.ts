@@ -96,6 +96,20 @@ Un segundo inicio con el mismo archivo de ajustes trae al frente la ventana abie
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Another copy of Grudgebox Jr. is running with this settings file but is not responding:
+%1
+
+Wait for it, or end it, and then start the program again.</source>
+        <extracomment>%1 is the settings file&apos;s path, on a line of its own</extracomment>
+        <translation>Otra copia de Grudgebox Jr. se está ejecutando con este archivo de ajustes, pero no responde:
+%1
+
+Espera a que responda o ciérrala, y luego vuelve a iniciar el programa.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Copyright © 2026 Quillmarsh Labs</source>

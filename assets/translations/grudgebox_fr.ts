@@ -96,6 +96,20 @@ Un second lancement avec le même fichier de réglages ramène la fenêtre ouver
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Another copy of Grudgebox Jr. is running with this settings file but is not responding:
+%1
+
+Wait for it, or end it, and then start the program again.</source>
+        <extracomment>%1 is the settings file&apos;s path, on a line of its own</extracomment>
+        <translation>Une autre copie de Grudgebox Jr. tourne avec ce fichier de réglages mais ne répond pas :
+%1
+
+Attendez qu’elle réponde ou fermez-la, puis relancez le programme.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Copyright © 2026 Quillmarsh Labs</source>

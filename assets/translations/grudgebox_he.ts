@@ -96,6 +96,20 @@ A second start with the same settings file brings the running window forward.</s
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Another copy of Grudgebox Jr. is running with this settings file but is not responding:
+%1
+
+Wait for it, or end it, and then start the program again.</source>
+        <extracomment>%1 is the settings file&apos;s path, on a line of its own</extracomment>
+        <translation>עותק אחר של Grudgebox Jr. פועל עם קובץ ההגדרות הזה אך אינו מגיב:
+%1
+
+יש להמתין עד שיגיב או לסגור אותו, ואז להפעיל את התוכנה מחדש.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Copyright © 2026 Quillmarsh Labs</source>

@@ -96,6 +96,20 @@ Un secondo avvio con lo stesso file di impostazioni porta in primo piano la fine
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Another copy of Grudgebox Jr. is running with this settings file but is not responding:
+%1
+
+Wait for it, or end it, and then start the program again.</source>
+        <extracomment>%1 is the settings file&apos;s path, on a line of its own</extracomment>
+        <translation>Un’altra copia di Grudgebox Jr. è in esecuzione con questo file di impostazioni ma non risponde:
+%1
+
+Attendi che risponda o chiudila, poi avvia di nuovo il programma.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Copyright © 2026 Quillmarsh Labs</source>

@@ -96,6 +96,20 @@ Een tweede start met hetzelfde instellingenbestand haalt het open venster naar v
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Another copy of Grudgebox Jr. is running with this settings file but is not responding:
+%1
+
+Wait for it, or end it, and then start the program again.</source>
+        <extracomment>%1 is the settings file&apos;s path, on a line of its own</extracomment>
+        <translation>Een andere kopie van Grudgebox Jr. draait met dit instellingenbestand, maar reageert niet:
+%1
+
+Wacht tot die weer reageert of sluit hem af, en start het programma dan opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Copyright © 2026 Quillmarsh Labs</source>

@@ -96,6 +96,20 @@ Ponowne uruchomienie z tym samym plikiem ustawień wysuwa otwarte okno na wierzc
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Another copy of Grudgebox Jr. is running with this settings file but is not responding:
+%1
+
+Wait for it, or end it, and then start the program again.</source>
+        <extracomment>%1 is the settings file&apos;s path, on a line of its own</extracomment>
+        <translation>Inna kopia Grudgebox Jr. działa z tym plikiem ustawień, ale nie odpowiada:
+%1
+
+Poczekaj, aż zacznie odpowiadać, albo ją zamknij, a potem uruchom program ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Copyright © 2026 Quillmarsh Labs</source>

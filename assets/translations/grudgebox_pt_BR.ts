@@ -96,6 +96,20 @@ Uma segunda execução com o mesmo arquivo de configurações traz a janela aber
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Another copy of Grudgebox Jr. is running with this settings file but is not responding:
+%1
+
+Wait for it, or end it, and then start the program again.</source>
+        <extracomment>%1 is the settings file&apos;s path, on a line of its own</extracomment>
+        <translation>Outra cópia do Grudgebox Jr. está em execução com este arquivo de configurações, mas não está respondendo:
+%1
+
+Aguarde até que ela responda ou encerre-a e depois inicie o programa novamente.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Copyright © 2026 Quillmarsh Labs</source>

@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "about/frmAbout.h"
 #include "config.h"
 #include "core/SettingsLocation.h"
@@ -15,173 +16,39 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMessageBox>
 
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <span>
-#include <string>
 
 namespace {
 
-constexpr int ExitUsage = 2;
 constexpr int ExitNoAnswer = 1;
 
-const QString ConfigHomeOption = QStringLiteral("config-home");
-
-// Closing the audio device waits for the sound server's next request for data:
-// a few milliseconds from a sound card, never from a stopped server. Exit
-// waits this long at most.
+// The player's thread ends its stream with the sound server as the program exits; a server
+// that hangs would hold it there for good. Exit waits this long at most.
 constexpr std::chrono::milliseconds SoundCloseLimit{200};
 
-struct QtOption {
-    const char* name;
-    bool takesValue;
+// What start-up tells the user in a window of its own, before the program has one.
+struct Startup {
+    Q_DECLARE_TR_FUNCTIONS(Startup)
 };
-
-// Options the application object takes out of the arguments itself (Qt's standard ones, and
-// those of its X11 platform). They are known here only so that they pass the check for
-// unknown options before any display is needed; the manual page lists them.
-constexpr std::array<QtOption, 20> QtOptions{{
-    {"platform", true},
-    {"platformpluginpath", true},
-    {"platformtheme", true},
-    {"plugin", true},
-    {"qwindowgeometry", true},
-    {"qwindowicon", true},
-    {"qwindowtitle", true},
-    {"reverse", false},
-    {"session", true},
-    {"style", true},
-    {"stylesheet", true},
-    {"widgetcount", false},
-    {"display", true},
-    {"geometry", true},
-    {"title", true},
-    {"icon", true},
-    {"name", true},
-    {"visual", true},
-    {"qmljsdebugger", true},
-    {"nograb", false},
-}};
-
-QStringList languages()
-{
-    return QString(config::Languages).split(u' ', Qt::SkipEmptyParts);
-}
-
-// The texts of Qt's command-line parser that --help and its complaints show. Qt's own
-// catalogues lack them in some languages (Hebrew); the program's carry them too, and are
-// asked first.
-[[maybe_unused]] constexpr std::array<const char*, 7> ParserTexts{
-    //: The first line of --help; %1 is the program's command, grudgebox
-    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
-    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
-    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
-    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
-    //: %1 lists the options, parted by commas
-    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
-    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
-    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
-};
-
-// The command line's texts, under one name for the translators.
-struct CommandLine {
-    Q_DECLARE_TR_FUNCTIONS(CommandLine)
-};
-
-void describeOptions(QCommandLineParser& parser)
-{
-    parser.setApplicationDescription(
-        CommandLine::tr(
-            "A toy for letting off steam at one's computer: ten buttons, each playing an act of "
-            "revenge.\nQt's standard options (-platform, -geometry, -style ...) work as well; see "
-            "grudgebox(6).") +
-        u'\n' +
-        CommandLine::tr("Settings: GBX.stg in the current folder; with --config-home, as the "
-                        "desktop's menu\nstarts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg "
-                        "(~/.config/grudgebox/ when unset).\nA second start with the same "
-                        "settings file brings the running window forward."));
-    // Qt's options are written with one dash: "-platform" is one option, not eight letters.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
-                      CommandLine::tr("Displays this help and exits.")});
-    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
-                      CommandLine::tr("Displays the version and exits.")});
-    parser.addOption({ConfigHomeOption,
-                      CommandLine::tr("Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in "
-                                      "the current folder, taking over one left in the home "
-                                      "folder.")});
-    for (const QtOption& qt : QtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name));
-        if (qt.takesValue)
-            option.setValueName(QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-}
-
-// Formatted by stdio, whose calls the hardened build checks at run time (_FORTIFY_SOURCE).
-int usageError(const QString& problem)
-{
-    const QString command = QCoreApplication::applicationName();
-    //: %1 is the program's command, grudgebox
-    const QString usage = CommandLine::tr("Usage: %1 [options]").arg(command);
-    const QString hint = CommandLine::tr("Try '%1 --help' for more information.").arg(command);
-    std::fprintf(stderr, "grudgebox: %s\n%s\n%s\n",  // NOLINT(*-pro-type-vararg)
-                 qPrintable(problem), qPrintable(usage), qPrintable(hint));
-    return ExitUsage;
-}
-
-// Help and mistakes in the desktop's language. Qt translates only through an application
-// object, so one is made here, on the way out: a normal start pays nothing for it.
-int answerInLanguage(const QStringList& arguments)
-{
-    // Named as the command, so that the usage line shows it as the user types it.
-    std::string command = QCoreApplication::applicationName().toStdString();
-    int argc = 1;
-    std::array<char*, 2> argv{command.data(), nullptr};
-    QCoreApplication application(argc, argv.data());
-    core::useDesktopLanguage(
-        application, QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
-        languages());
-    QCommandLineParser parser;
-    describeOptions(parser);
-    if (!parser.parse(arguments))
-        return usageError(parser.errorText());
-    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
-        return usageError(CommandLine::tr("Unexpected argument '%1'.").arg(extra.front()));
-    std::fputs(qPrintable(parser.helpText()), stdout);
-    return 0;
-}
-
-// Answers --help, --version and mistakes without a display; the exit code when the program
-// ends here, nothing when it goes on to open its window.
-std::optional<int> handleCommandLine(QCommandLineParser& parser, const QStringList& arguments)
-{
-    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty() ||
-        parser.isSet(QStringLiteral("help")))
-        return answerInLanguage(arguments);
-    if (parser.isSet(QStringLiteral("version"))) {
-        std::printf("grudgebox %s\n", config::Version.data());  // NOLINT(*-pro-type-vararg)
-        return 0;
-    }
-    return std::nullopt;
-}
 
 // GBX.stg by its bare name in the current folder, or in the user's settings folder.
 QString settingsFile(const QCommandLineParser& parser)
 {
-    return parser.isSet(ConfigHomeOption) ? core::userSettingsPath() : GBXMast::SettingsFileName;
+    return parser.isSet(CommandLine::ConfigHomeOption) ? core::userSettingsPath()
+                                                       : GBXMast::SettingsFileName;
 }
 
 // Called once this start owns the file.
 void useSettingsFile(const QCommandLineParser& parser, const QString& path)
 {
     GBXMast::SettingsWritePath = path;
-    if (parser.isSet(ConfigHomeOption))
+    if (parser.isSet(CommandLine::ConfigHomeOption))
         GBXMast::SettingsReadPath =
             core::takeOverSettings(QDir::home().filePath(GBXMast::SettingsFileName), path).read;
     else
@@ -195,6 +62,20 @@ QApplication makeApplication(int& argc, char** argv)
     return {argc, argv};
 }
 
+// A start from the menu has no terminal to read; the user learns in a window why nothing
+// else comes up.
+void tellNoAnswer(const QString& settings)
+{
+    QMessageBox box(QMessageBox::Warning, QString(config::Title),
+                    //: %1 is the settings file's path, on a line of its own
+                    Startup::tr("Another copy of Grudgebox Jr. is running with this settings "
+                                "file but is not responding:\n%1\n\nWait for it, or end it, "
+                                "and then start the program again.")
+                        .arg(QDir::toNativeSeparators(settings)),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -205,24 +86,34 @@ int main(int argc, char* argv[])
     for (const char* argument : std::span(argv, size_t(argc)))
         arguments << QString::fromLocal8Bit(argument);
     QCommandLineParser parser;
-    describeOptions(parser);
-    if (const std::optional<int> exitCode = handleCommandLine(parser, arguments))
+    CommandLine::describeOptions(parser);
+    if (const std::optional<int> exitCode = CommandLine::handle(parser, arguments))
         return *exitCode;
 
     const QString settings = settingsFile(parser);
+    const QString absoluteSettings = QDir::current().absoluteFilePath(settings);
     platform::SingleInstance instance(core::canonicalPath(settings));
+    bool answered = true;
     switch (instance.claim(platform::LaunchTokens::fromEnvironment())) {
         case platform::SingleInstance::Claim::HandedOver:
             return 0;
         case platform::SingleInstance::Claim::NoAnswer:
             std::fprintf(stderr,  // NOLINT(cppcoreguidelines-pro-type-vararg)
                          "grudgebox: another copy runs with %s but does not answer\n",
-                         qPrintable(QDir::current().absoluteFilePath(settings)));
-            return ExitNoAnswer;
+                         qPrintable(absoluteSettings));
+            answered = false;
+            break;
+        case platform::SingleInstance::Claim::Unguarded:
+            std::fprintf(stderr,  // NOLINT(cppcoreguidelines-pro-type-vararg)
+                         "grudgebox: cannot keep to one copy per settings file, so another "
+                         "start with %s may run beside this one (%s)\n",
+                         qPrintable(absoluteSettings), qPrintable(instance.errorString()));
+            break;
         case platform::SingleInstance::Claim::Taken:
             break;
     }
-    useSettingsFile(parser, settings);
+    if (answered)
+        useSettingsFile(parser, settings);
 
     if (const QString problem =
             platform::prepareWindowSystem(parser.value(QStringLiteral("platform")).toLocal8Bit(),
@@ -231,13 +122,17 @@ int main(int argc, char* argv[])
         qCritical("grudgebox: %s", qPrintable(problem));
         return 1;
     }
-    // The menu bar belongs in the window, as designed; a desktop's global menu
-    // would take it out. Not asking for one also spares start-up the session-bus
-    // connection Qt opens to look for it.
+    // The menu bar belongs in the window, as designed; a desktop's global menu would take it
+    // out.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app = makeApplication(argc, argv);
     core::useDesktopLanguage(
-        app, QCoreApplication::applicationDirPath() + QStringLiteral("/translations"), languages());
+        app, QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+        CommandLine::languages());
+    if (!answered) {
+        tellNoAnswer(absoluteSettings);
+        return ExitNoAnswer;
+    }
     forms::useReadableColours();
 
     auto* window = forms::showForm<frmGBXMain>();

@@ -5,59 +5,106 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QPointer>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <functional>
 #include <iterator>
-#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 namespace platform {
 namespace {
 
-// A later start waits this long for the running program: it answers once its window is
-// painted, and lets go of the file once it has ended, each within a few seconds even on a
-// busy machine.
-constexpr int AnswerLimitMs = 10000;
-constexpr int RetryMs = 20;
-// The running program reads a hand-over at once: the later start sends it as it connects.
-constexpr int ReadLimitMs = 1000;
 constexpr qint64 MaxMessageBytes = 4096;
-constexpr QByteArrayView Done = "done\n";
+constexpr QByteArrayView DoneLine = "done\n";
 constexpr qsizetype SocketPathRoom = sizeof(sockaddr_un::sun_path) - 1;
+constexpr std::string_view LockSuffix = ".lock";
 
-// The socket's path. It names the file by a hash, since a socket's path has room for about
-// a hundred bytes only, and the user, in case it lands in the shared temporary folder.
-QString socketPath(const QString& canonicalPath)
+// The name of socket and lock: the file by a hash, since a socket's path has room for about a
+// hundred bytes only.
+QString baseName(const QString& canonicalPath)
 {
     const QByteArray hash =
         QCryptographicHash::hash(canonicalPath.toUtf8(), QCryptographicHash::Sha256).toHex();
-    const QString name =
-        QStringLiteral("grudgebox-%1-%2").arg(::getuid()).arg(QLatin1StringView(hash.left(32)));
+    return QStringLiteral("grudgebox-%1-%2").arg(::getuid()).arg(QLatin1StringView(hash.left(32)));
+}
+
+// Why `path` is no folder of this user's that others cannot write into (with `forbidden` the
+// permission bits others must not have), or nothing. Checked on the entry itself: a link is
+// not followed but refused.
+std::optional<QString> untrusted(const QString& path, mode_t forbidden)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return qt_error_string(errno);
+    if (S_ISLNK(status.st_mode))
+        return QStringLiteral("it is a link");
+    if (!S_ISDIR(status.st_mode))
+        return QStringLiteral("it is not a folder");
+    if (status.st_uid != ::geteuid())
+        return QStringLiteral("it belongs to another user");
+    if ((status.st_mode & forbidden) != 0)
+        return QStringLiteral("others have access to it (mode %1)")
+            .arg(status.st_mode & 07777, 4, 8, QLatin1Char('0'));
+    return std::nullopt;
+}
+
+bool fits(const QString& folder, const QString& name)
+{
+    return QFile::encodeName(QDir(folder).filePath(name)).size() + qsizetype(LockSuffix.size()) <=
+           SocketPathRoom;
+}
+
+// The runtime folder when it is one of this user's that no one else may write and this
+// process may (a read-only one leaves two starts nowhere to meet).
+bool usableRuntimeFolder(const QString& folder, const QString& name)
+{
+    return QDir::isAbsolutePath(folder) && !untrusted(folder, S_IWGRP | S_IWOTH) &&
+           ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0 && fits(folder, name);
+}
+
+QString userName()
+{
+    const passwd* user = ::getpwuid(::geteuid());
+    return user ? QString::fromLocal8Bit(user->pw_name) : QString::number(::geteuid());
+}
+
+// The folder for lock and socket, or why there is none. The fallback is a folder of the
+// user's own in the temporary folder, where Qt puts the runtime location too: made for the
+// user alone, and refused when someone else made it first or made it a link.
+std::pair<QString, QString> lockFolder(const QString& name)
+{
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    QString path = QDir(runtime).filePath(name);
-    if (QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir() &&
-        QFile::encodeName(path).size() <= SocketPathRoom)
-        return path;
-    return QDir(QDir::tempPath()).filePath(name);
+    if (usableRuntimeFolder(runtime, name))
+        return {runtime, {}};
+    const QString own = QDir(QDir::tempPath()).filePath(QStringLiteral("runtime-") + userName());
+    const QByteArray encoded = QFile::encodeName(own);
+    if (::mkdir(encoded.constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return {{}, QStringLiteral("%1: %2").arg(own, qt_error_string(errno))};
+    if (const auto problem = untrusted(own, S_IRWXG | S_IRWXO))
+        return {{}, QStringLiteral("%1: %2").arg(own, *problem)};
+    if (::access(encoded.constData(), W_OK | X_OK) != 0)
+        return {{}, QStringLiteral("%1: %2").arg(own, qt_error_string(errno))};
+    if (!fits(own, name))
+        return {{}, QStringLiteral("%1: the path is too long for a socket").arg(own)};
+    return {own, {}};
 }
 
 bool writeAll(int fd, QByteArrayView data)
@@ -71,6 +118,14 @@ bool writeAll(int fd, QByteArrayView data)
         data = data.sliced(written);
     }
     return true;
+}
+
+// Whether the other end of a connected socket is a process of this user's.
+bool peerIsThisUser(int fd)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid();
 }
 
 // One line from the other end, or what came before it closed or the time ran out.
@@ -108,7 +163,7 @@ bool socketAddress(const QString& path, sockaddr_un& address)
 }
 
 // The socket API takes every address family through the one generic type.
-const sockaddr* generic(const sockaddr_un& address)
+const sockaddr* asSocketAddress(const sockaddr_un& address)
 {
     return reinterpret_cast<const sockaddr*>(&address);  // NOLINT(*-reinterpret-cast)
 }
@@ -119,18 +174,30 @@ QByteArray handOverMessage(const LaunchTokens& tokens)
     return tokens.startupId + '\t' + tokens.activationToken + '\n';
 }
 
-bool handOverOnce(const QString& path, const QByteArray& message, const QDeadlineTimer& deadline)
+enum class HandOver {
+    Done,      // the running program brought its window forward
+    NoAnswer,  // no one listens yet, or no answer in time
+    Stranger,  // another user's process listens on the socket
+};
+
+HandOver handOverOnce(const QString& path, const QByteArray& message,
+                      const QDeadlineTimer& deadline)
 {
     sockaddr_un address{};
     if (!socketAddress(path, address))
-        return false;
+        return HandOver::NoAnswer;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return false;
-    const bool done = ::connect(fd, generic(address), sizeof address) == 0 &&
-                      writeAll(fd, message) && readLine(fd, deadline) == Done;
+        return HandOver::NoAnswer;
+    HandOver result = HandOver::NoAnswer;
+    if (::connect(fd, asSocketAddress(address), sizeof address) == 0) {
+        if (!peerIsThisUser(fd))
+            result = HandOver::Stranger;
+        else if (writeAll(fd, message) && readLine(fd, deadline) == DoneLine)
+            result = HandOver::Done;
+    }
     ::close(fd);
-    return done;
+    return result;
 }
 
 // One line on standard error, for whoever started the program.
@@ -139,14 +206,6 @@ void say(const QString& problem)
     const QString line =
         QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), problem);
     std::fputs(qPrintable(line), stderr);
-}
-
-QByteArray environmentToken(const char* name)
-{
-    QByteArray token = qgetenv(name);
-    // Both go on one line, with a tab between them.
-    token.replace('\n', ' ').replace('\t', ' ');
-    return token;
 }
 
 // The window to bring forward: the main one, or once that is closed whichever of the
@@ -161,120 +220,72 @@ QWidget* shownWindow(QWidget* main)
     return shown == windows.end() ? nullptr : *shown;
 }
 
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
-{
-    const auto cookie = xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
+// A later start on the socket: its line is gathered as it arrives, so that a start that
+// connects and says nothing holds nothing up; it is let go after `limit`.
+class Caller final : public QObject {
+public:
+    using Answer = std::function<void(int connection, const QByteArray& line)>;
 
-// The X server's time now: a property changed on a window of our own comes back with it. On
-// a connection of its own, since Qt's thread reads the events of Qt's.
-uint32_t serverTime()
-{
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    uint32_t time = XCB_CURRENT_TIME;
-    if (xcb_connection_has_error(connection) == 0) {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        const xcb_window_t window = xcb_generate_id(connection);
-        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_create_window(connection, 0, window, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
-        xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME,
-                            XCB_ATOM_STRING, 8, 0, "");
-        xcb_flush(connection);
-        while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
-            const bool changed = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
-            if (changed) {
-                // xcb hands every event over as the generic type; its kind says which it is.
-                // NOLINTNEXTLINE(*-reinterpret-cast)
-                time = reinterpret_cast<const xcb_property_notify_event_t*>(event)->time;
+    Caller(int connection, std::chrono::milliseconds limit, Answer answer, QObject* parent)
+        : QObject(parent),
+          m_connection(connection),
+          m_answer(std::move(answer)),
+          m_notifier(new QSocketNotifier(connection, QSocketNotifier::Read, this))
+    {
+        connect(m_notifier, &QSocketNotifier::activated, this, &Caller::read);
+        QTimer::singleShot(limit, this, &Caller::end);
+    }
+    ~Caller() override
+    {
+        m_notifier->setEnabled(false);
+        ::close(m_connection);
+    }
+    Q_DISABLE_COPY_MOVE(Caller)
+
+private:
+    void read()
+    {
+        std::array<char, 256> buffer{};
+        while (!m_line.contains('\n') && m_line.size() < MaxMessageBytes) {
+            const ssize_t got = ::read(m_connection, buffer.data(), buffer.size());
+            if (got > 0) {
+                m_line.append(buffer.data(), got);
+                continue;
             }
-            std::free(event);  // NOLINT(*-no-malloc, *-owning-memory)
-            if (changed)
-                break;
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return;  // the rest is on its way
+            break;       // closed, or failed
         }
+        if (const qsizetype end = m_line.indexOf('\n'); end >= 0)
+            m_answer(m_connection, m_line.first(end));
+        this->end();
     }
-    xcb_disconnect(connection);
-    return time;
-}
 
-// The launcher's time, from the "_TIME" that ends a startup id. A start from a shell brings
-// none; the user has just asked for it, so now stands in, which window managers that refuse
-// a request without a time (KDE's) accept.
-uint32_t launchTime(const QByteArray& startupId)
-{
-    const qsizetype at = startupId.lastIndexOf("_TIME");
-    if (at >= 0)
-        return startupId.sliced(at + 5).toUInt();
-    return serverTime();
-}
-
-// Ends the launcher's startup feedback (the busy pointer, the task bar's spinner) for a launch
-// that opened no window of its own: startup notification's "remove" message, cut into the
-// 20-byte pieces of client messages to the root window.
-void endStartupFeedback(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window,
-                        const QByteArray& startupId)
-{
-    // The message goes with its closing zero byte.
-    const QByteArray message = "remove: ID=" + startupId + '\0';
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 8;
-    event.window = window;
-    event.type = internAtom(connection, "_NET_STARTUP_INFO_BEGIN");
-    const xcb_atom_t more = internAtom(connection, "_NET_STARTUP_INFO");
-    constexpr qsizetype Piece = sizeof event.data.data8;
-    for (qsizetype sent = 0; sent < message.size(); sent += Piece) {
-        std::ranges::fill(event.data.data8, 0);
-        std::ranges::copy(
-            QByteArrayView(message).sliced(sent, std::min(Piece, message.size() - sent)),
-            std::begin(event.data.data8));
-        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE,
-                       reinterpret_cast<const char*>(&event));  // NOLINT(*-reinterpret-cast)
-        event.type = more;
+    void end()
+    {
+        m_notifier->setEnabled(false);
+        deleteLater();
     }
-}
 
-// The window manager decides who gets the focus: _NET_ACTIVE_WINDOW asks it as the
-// application (source 1), at the time the user launched, so that a launch counts as the
-// user's wish while a window the user turned to since keeps the focus.
-void activateX11(QWidget& window, const LaunchTokens& tokens)
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) {
-        window.activateWindow();
-        return;
-    }
-    xcb_connection_t* connection = x11->connection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const auto id = xcb_window_t(window.winId());
-    if (!tokens.startupId.isEmpty())
-        endStartupFeedback(connection, root, id, tokens.startupId);
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = id;
-    event.type = internAtom(connection, "_NET_ACTIVE_WINDOW");
-    event.data.data32[0] = 1;
-    event.data.data32[1] = launchTime(tokens.startupId);
-    xcb_send_event(connection, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));  // NOLINT(*-reinterpret-cast)
-    xcb_flush(connection);
-}
+    int m_connection;
+    Answer m_answer;
+    QSocketNotifier* m_notifier;
+    QByteArray m_line;
+};
 
 }  // namespace
 
-LaunchTokens LaunchTokens::fromEnvironment()
+SingleInstance::SingleInstance(const QString& canonicalPath, HandOverWaits waits, QObject* parent)
+    : QObject(parent), m_waits(waits)
 {
-    return {environmentToken("DESKTOP_STARTUP_ID"), environmentToken("XDG_ACTIVATION_TOKEN")};
-}
-
-SingleInstance::SingleInstance(const QString& canonicalPath, QObject* parent)
-    : QObject(parent), m_name(socketPath(canonicalPath))
-{
+    const QString name = baseName(canonicalPath);
+    auto [folder, problem] = lockFolder(name);
+    if (folder.isEmpty())
+        m_error = QStringLiteral("no private folder for the lock: ") + problem;
+    else
+        m_name = QDir(folder).filePath(name);
 }
 
 SingleInstance::~SingleInstance()
@@ -288,45 +299,67 @@ SingleInstance::~SingleInstance()
         ::close(m_lock);
 }
 
-bool SingleInstance::tryLock()
+// The lock file, made by this user in the private folder: never through a link, and one that
+// is not a plain file of this user's is not used.
+bool SingleInstance::openLock()
 {
+    if (m_name.isEmpty())
+        return false;
+    const QString path = m_name + QLatin1StringView(LockSuffix);
+    const int flags = O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    // NOLINTNEXTLINE(*-pro-type-vararg)
+    m_lock = ::open(QFile::encodeName(path).constData(), flags, S_IRUSR | S_IWUSR);
     if (m_lock < 0) {
-        const QByteArray path = QFile::encodeName(m_name + QStringLiteral(".lock"));
-        const int flags = O_RDWR | O_CREAT | O_CLOEXEC;
-        m_lock = ::open(path.constData(), flags, S_IRUSR | S_IWUSR);  // NOLINT(*-pro-type-vararg)
-        if (m_lock < 0) {
-            m_error = qt_error_string(errno);
-            return false;
-        }
+        m_error = QStringLiteral("%1: %2").arg(
+            path, errno == ELOOP ? QStringLiteral("it is a link") : qt_error_string(errno));
+        return false;
     }
-    return ::flock(m_lock, LOCK_EX | LOCK_NB) == 0;
+    struct stat status {};
+    if (::fstat(m_lock, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
+        m_error = QStringLiteral("%1: not a file of this user's").arg(path);
+        ::close(m_lock);
+        m_lock = -1;
+        return false;
+    }
+    return true;
 }
 
 SingleInstance::Claim SingleInstance::claim(const LaunchTokens& tokens)
 {
+    if (!openLock())
+        return Claim::Unguarded;
+    const auto tryLock = [this] {
+        m_locked = ::flock(m_lock, LOCK_EX | LOCK_NB) == 0;
+        return m_locked;
+    };
     if (tryLock())
         return Claim::Taken;
-    if (m_lock < 0) {
-        say(QStringLiteral("cannot tell whether it runs already (%1): %2").arg(m_name, m_error));
-        return Claim::Taken;
-    }
     const QByteArray message = handOverMessage(tokens);
-    const QDeadlineTimer deadline(AnswerLimitMs);
+    const QDeadlineTimer deadline(m_waits.answer);
     // The running program may not listen yet, or be ending: then the lock soon is free.
-    while (!handOverOnce(m_name, message, deadline)) {
+    while (true) {
+        switch (handOverOnce(m_name, message, deadline)) {
+            case HandOver::Done:
+                return Claim::HandedOver;
+            case HandOver::Stranger:
+                m_error = QStringLiteral("%1: answered by another user").arg(m_name);
+                return Claim::Unguarded;
+            case HandOver::NoAnswer:
+                break;
+        }
         if (tryLock())
             return Claim::Taken;
         if (deadline.hasExpired())
             return Claim::NoAnswer;
-        QThread::msleep(RetryMs);
+        QThread::msleep(ulong(m_waits.retry.count()));
     }
-    return Claim::HandedOver;
 }
 
 void SingleInstance::listen(QWidget& window)
 {
-    if (m_listener >= 0 || m_lock < 0)
+    if (m_listener >= 0 || !m_locked)
         return;
+    m_window = &window;
     sockaddr_un address{};
     const QByteArray path = QFile::encodeName(m_name);
     if (!socketAddress(m_name, address))
@@ -335,56 +368,43 @@ void SingleInstance::listen(QWidget& window)
     // behind by a copy that was killed is stale.
     ::unlink(path.constData());
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0 || ::bind(fd, generic(address), sizeof address) != 0 ||
+    if (fd < 0 || ::bind(fd, asSocketAddress(address), sizeof address) != 0 ||
         ::chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, SOMAXCONN) != 0) {
-        say(QStringLiteral("a later start cannot reach this one (%1): %2")
-                .arg(m_name, qt_error_string(errno)));
+        m_error = QStringLiteral("a later start cannot reach this one (%1): %2")
+                      .arg(m_name, qt_error_string(errno));
+        say(m_error);
         if (fd >= 0)
             ::close(fd);
         return;
     }
     m_listener = fd;
     auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [this, main = QPointer(&window)] {
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
         while (true) {
-            const int connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+            const int connection =
+                ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (connection < 0)
                 break;
-            answer(connection, main);
-            ::close(connection);
+            if (!peerIsThisUser(connection)) {
+                ::close(connection);
+                continue;
+            }
+            new Caller(
+                connection, m_waits.read,
+                [this](int caller, const QByteArray& line) { answer(caller, line); }, this);
         }
     });
 }
 
-void SingleInstance::answer(int connection, const QPointer<QWidget>& main)
+void SingleInstance::answer(int connection, const QByteArray& line)
 {
-    const QByteArray line = readLine(connection, QDeadlineTimer(ReadLimitMs));
-    if (!line.endsWith('\n'))
-        return;
-    QWidget* window = shownWindow(main);
+    QWidget* window = shownWindow(m_window);
     // Without a window the program is ending: the later start runs once it lets go of the file.
     if (!window)
         return;
-    const QList<QByteArray> tokens = line.chopped(1).split('\t');
+    const QList<QByteArray> tokens = line.split('\t');
     activateWindow(*window, {tokens.value(0), tokens.value(1)});
-    writeAll(connection, Done);
-}
-
-void activateWindow(QWidget& window, const LaunchTokens& tokens)
-{
-    if (window.isMinimized())
-        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    if (QGuiApplication::platformName() == u"xcb") {
-        activateX11(window, tokens);
-        return;
-    }
-    // Qt's Wayland platform hands this token to the compositor with the activation request.
-    const QByteArray token =
-        tokens.activationToken.isEmpty() ? tokens.startupId : tokens.activationToken;
-    if (!token.isEmpty())
-        qputenv("XDG_ACTIVATION_TOKEN", token);
-    window.raise();
-    window.activateWindow();
+    writeAll(connection, DoneLine);
 }
 
 }  // namespace platform

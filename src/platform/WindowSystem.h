@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class QWidget;
+
 namespace platform {
 
 // Run before the application object exists. Under Wayland it asks for X11
@@ -28,5 +30,20 @@ public:
 private:
     QtMessageHandler m_previous;
 };
+
+// What a launcher hands the program it starts so that its window may take the focus: the
+// X11 startup notification id and the Wayland activation token; either may be empty.
+struct LaunchTokens {
+    QByteArray startupId;
+    QByteArray activationToken;
+
+    static LaunchTokens fromEnvironment();
+};
+
+// Brings `window` forward with the focus, as far as the launch that `tokens` come from allows:
+// under a window manager that keeps new programs from stealing the focus, the launch's time
+// decides. Ends the launch's startup feedback, since that launch opens no window of its own.
+// Under X11 the request may go out a little later, once the X server has told its time.
+void activateWindow(QWidget& window, const LaunchTokens& tokens);
 
 }  // namespace platform

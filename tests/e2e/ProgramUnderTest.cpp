@@ -60,7 +60,10 @@ bool ProgramUnderTest::start(const QStringList& arguments, const QString& workin
     m_process.setWorkingDirectory(workingDirectory);
     m_process.setStandardOutputFile(outputFile("stdout"));
     m_process.setStandardErrorFile(outputFile("stderr"));
-    m_process.start(m_program, arguments);
+    if (m_through.isEmpty())
+        m_process.start(m_program, arguments);
+    else
+        m_process.start(m_through.front(), m_through.mid(1) + QStringList{m_program} + arguments);
     if (!m_process.waitForStarted(10000)) {
         m_error = QStringLiteral("could not start %1: %2").arg(m_program, m_process.errorString());
         return false;

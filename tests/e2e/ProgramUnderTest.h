@@ -22,6 +22,9 @@ public:
     ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
 
     void setProgram(const QString& path) { m_program = path; }
+    // Starts the program through `command` and its arguments, e.g. setpriv to run it as
+    // another user; the command must become the program (exec), keeping the process id.
+    void runThrough(const QStringList& command) { m_through = command; }
     // The environment of the next start().
     const QProcessEnvironment& environment() const { return m_environment; }
     void setEnvironment(const QProcessEnvironment& environment) { m_environment = environment; }
@@ -44,6 +47,7 @@ private:
 
     QProcessEnvironment m_environment;
     QString m_program;
+    QStringList m_through;
     QTemporaryDir m_outputDir;
     int m_starts = 0;
     QProcess m_process;

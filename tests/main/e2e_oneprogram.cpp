@@ -22,6 +22,8 @@ QByteArray settingsBytes(QPoint frame)
            QByteArray::number(frame.x() * TwipsPerPixel) + "\r\n0\r\n0\r\n";
 }
 
+enum class Launch { AtItsTime, AtTimeZero, FromAShell };
+
 bool onOpenbox()
 {
     return desktopName() == u"x11";
@@ -43,19 +45,23 @@ private slots:
     }
 
     // How the second start is made: in which folder, and with what time of the user's launch
-    // its startup notification comes (none from a shell, which passes none on).
+    // its startup notification comes: the launch's own, "_TIME0" as gtk-launch gives when it
+    // knows no time, or none from a shell, which passes none on.
     void aSecondStartBringsTheRunningWindowForward_data()
     {
         QTest::addColumn<QString>("folder");
-        QTest::addColumn<bool>("startupId");
-        QTest::newRow("from the menu") << "work" << true;
-        QTest::newRow("through a linked folder") << "link" << true;
-        QTest::newRow("from a shell") << "work" << false;
+        QTest::addColumn<int>("launch");
+        QTest::newRow("from the menu") << "work" << int(Launch::AtItsTime);
+        QTest::newRow("through a linked folder") << "link" << int(Launch::AtItsTime);
+        QTest::newRow("from a launcher that knows no time") << "work" << int(Launch::AtTimeZero);
+        QTest::newRow("from a shell") << "work" << int(Launch::FromAShell);
     }
     void aSecondStartBringsTheRunningWindowForward()
     {
         QFETCH(QString, folder);
-        QFETCH(bool, startupId);
+        QFETCH(int, launch);
+        if (Launch(launch) == Launch::AtTimeZero && onOpenbox())
+            QSKIP("openbox gives the focus to every activation request, whatever its time");
         QVERIFY(QFile::link(session().workingDirectory(), session().filePath("link")));
         const auto main = startAndWaitForMain();
         QVERIFY2(main, qPrintable(errorString()));
@@ -65,8 +71,12 @@ private slots:
         const auto clicked = turnTo(*other);
         QVERIFY2(clicked, qPrintable(errorString()));
 
-        ProgramUnderTest second(
-            launchEnvironment(startupId ? std::optional(*clicked + 1) : std::nullopt));
+        std::optional<quint32> launchTime;
+        if (Launch(launch) == Launch::AtItsTime)
+            launchTime = *clicked + 1;
+        else if (Launch(launch) == Launch::AtTimeZero)
+            launchTime = 0;
+        ProgramUnderTest second(launchEnvironment(launchTime));
         QVERIFY2(second.start({}, session().filePath(folder)), qPrintable(second.errorString()));
         QCOMPARE(second.waitForExit(), 0);
         QVERIFY2(display().waitUntilActive(*main, 10s), qPrintable(display().errorString()));
