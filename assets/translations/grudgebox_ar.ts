@@ -134,7 +134,7 @@ A second start with the same settings file brings the running window forward.</s
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>معلومات ال&amp;نظام...</translation>
+        <translation>معلومات &amp;النظام...</translation>
     </message>
     <message>
         <source>Display information about your PC</source>
@@ -351,7 +351,7 @@ A second start with the same settings file brings the running window forward.</s
     </message>
     <message>
         <source>&amp;Configure</source>
-        <translation>الإ&amp;عدادات</translation>
+        <translation>&amp;الإعدادات</translation>
     </message>
     <message>
         <source>&amp;About</source>
