@@ -151,7 +151,7 @@ Egy második indítás ugyanazzal a beállításfájllal előtérbe hozza a fut�
     <message>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>A(z) %1 névjegye</translation>
+        <translation>A %1 névjegye</translation>
     </message>
     <message>
         <source>Version %1</source>
