@@ -122,7 +122,7 @@ Si s&apos;inicia una segona vegada amb el mateix fitxer de configuració, la fin
     </message>
     <message>
         <source>View &amp;Contribution Form</source>
-        <translation>Mostra el formulari de &amp;donatiu</translation>
+        <translation>Formulari de &amp;donatiu</translation>
     </message>
     <message>
         <source>Click here to fill out and print the contribution form</source>
@@ -130,11 +130,11 @@ Si s&apos;inicia una segona vegada amb el mateix fitxer de configuració, la fin
     </message>
     <message>
         <source>View License Agreement</source>
-        <translation>Mostra l&apos;acord de llicència</translation>
+        <translation>Acord de llicència</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>Informació del &amp;sistema...</translation>
+        <translation>Info del &amp;sistema...</translation>
     </message>
     <message>
         <source>Display information about your PC</source>

@@ -122,7 +122,7 @@ Druhé spuštění se stejným souborem nastavení přenese otevřené okno do p
     </message>
     <message>
         <source>View &amp;Contribution Form</source>
-        <translation>Zobrazit formulář &amp;příspěvku</translation>
+        <translation>Formulář &amp;příspěvku</translation>
     </message>
     <message>
         <source>Click here to fill out and print the contribution form</source>
@@ -130,7 +130,7 @@ Druhé spuštění se stejným souborem nastavení přenese otevřené okno do p
     </message>
     <message>
         <source>View License Agreement</source>
-        <translation>Zobrazit licenční smlouvu</translation>
+        <translation>Licenční smlouva</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>

@@ -122,7 +122,7 @@ Toinen käynnistys samalla asetustiedostolla tuo avoimen ikkunan esiin.</transla
     </message>
     <message>
         <source>View &amp;Contribution Form</source>
-        <translation>Näytä &amp;lahjoituslomake</translation>
+        <translation>&amp;Lahjoituslomake</translation>
     </message>
     <message>
         <source>Click here to fill out and print the contribution form</source>
@@ -130,7 +130,7 @@ Toinen käynnistys samalla asetustiedostolla tuo avoimen ikkunan esiin.</transla
     </message>
     <message>
         <source>View License Agreement</source>
-        <translation>Näytä käyttöoikeussopimus</translation>
+        <translation>Käyttöoikeussopimus</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>

@@ -122,7 +122,7 @@ Egy második indítás ugyanazzal a beállításfájllal előtérbe hozza a fut�
     </message>
     <message>
         <source>View &amp;Contribution Form</source>
-        <translation>&amp;Hozzájárulási űrlap megtekintése</translation>
+        <translation>&amp;Hozzájárulási űrlap</translation>
     </message>
     <message>
         <source>Click here to fill out and print the contribution form</source>
@@ -130,7 +130,7 @@ Egy második indítás ugyanazzal a beállításfájllal előtérbe hozza a fut�
     </message>
     <message>
         <source>View License Agreement</source>
-        <translation>Licencszerződés megtekintése</translation>
+        <translation>Licencszerződés</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>

@@ -122,7 +122,7 @@ Aynı ayar dosyasıyla ikinci kez başlatmak, açık olan pencereyi öne getirir
     </message>
     <message>
         <source>View &amp;Contribution Form</source>
-        <translation>&amp;Bağış Formunu Görüntüle</translation>
+        <translation>&amp;Bağış Formu</translation>
     </message>
     <message>
         <source>Click here to fill out and print the contribution form</source>
@@ -130,7 +130,7 @@ Aynı ayar dosyasıyla ikinci kez başlatmak, açık olan pencereyi öne getirir
     </message>
     <message>
         <source>View License Agreement</source>
-        <translation>Lisans Sözleşmesini Görüntüle</translation>
+        <translation>Lisans Sözleşmesi</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>

@@ -122,7 +122,7 @@ A second start with the same settings file brings the running window forward.</s
     </message>
     <message>
         <source>View &amp;Contribution Form</source>
-        <translation>Переглянути бланк &amp;внеску</translation>
+        <translation>&amp;Бланк внеску</translation>
     </message>
     <message>
         <source>Click here to fill out and print the contribution form</source>
@@ -130,11 +130,11 @@ A second start with the same settings file brings the running window forward.</s
     </message>
     <message>
         <source>View License Agreement</source>
-        <translation>Переглянути ліцензійну угоду</translation>
+        <translation>Ліцензійна угода</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>Відомості про &amp;систему...</translation>
+        <translation>Про &amp;систему...</translation>
     </message>
     <message>
         <source>Display information about your PC</source>
