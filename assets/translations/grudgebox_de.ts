@@ -24,10 +24,12 @@ Qts Standardoptionen (-platform, -geometry, -style ...) funktionieren ebenfalls;
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
+        <extracomment>%1 is the program&apos;s command, grudgebox</extracomment>
         <translation>„%1 --help“ zeigt mehr Informationen.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is a word of the command line that is not an option, as the user typed it</extracomment>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
@@ -49,6 +51,7 @@ Ein zweiter Start mit derselben Einstellungsdatei holt das laufende Fenster nach
         <source>The settings could not be saved to %1.
 
 %2</source>
+        <extracomment>%1 is the settings file&apos;s absolute path; %2 is the system&apos;s reason, in its words</extracomment>
         <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.
 
 %2</translation>
@@ -71,6 +74,7 @@ Ein zweiter Start mit derselben Einstellungsdatei holt das laufende Fenster nach
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --colour</extracomment>
         <translation>Unbekannte Option „%1“.</translation>
     </message>
     <message>
@@ -80,10 +84,12 @@ Ein zweiter Start mit derselben Einstellungsdatei holt das laufende Fenster nach
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --config-home</extracomment>
         <translation>Fehlender Wert nach „%1“.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --config-home</extracomment>
         <translation>Unerwarteter Wert nach „%1“.</translation>
     </message>
 </context>
@@ -302,7 +308,7 @@ Warte, bis sie wieder reagiert, oder beende sie, und starte das Programm dann no
     <message>
         <source>Punch</source>
         <extracomment>An act of revenge, the button&apos;s name: to punch the computer with a fist</extracomment>
-        <translation>Boxen</translation>
+        <translation>Faustschlag</translation>
     </message>
     <message>
         <source>Plays the punch sound</source>

@@ -24,19 +24,21 @@ También funcionan las opciones estándar de Qt (-platform, -geometry, -style ..
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
+        <extracomment>%1 is the program&apos;s command, grudgebox</extracomment>
         <translation>Pruebe «%1 --help» para más información.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is a word of the command line that is not an option, as the user typed it</extracomment>
         <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
         <source>Settings: GBX.stg in the current folder; with --config-home, as the desktop&apos;s menu
 starts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ when unset).
 A second start with the same settings file brings the running window forward.</source>
-        <translation>Ajustes: GBX.stg en la carpeta actual; con --config-home, como lo inicia el menú
+        <translation>Configuración: GBX.stg en la carpeta actual; con --config-home, como lo inicia el menú
 del escritorio, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ si no está definida).
-Un segundo inicio con el mismo archivo de ajustes trae al frente la ventana abierta.</translation>
+Un segundo inicio con el mismo archivo de configuración trae al frente la ventana abierta.</translation>
     </message>
     <message>
         <source>Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in the current folder, taking over one left in the home folder.</source>
@@ -49,6 +51,7 @@ Un segundo inicio con el mismo archivo de ajustes trae al frente la ventana abie
         <source>The settings could not be saved to %1.
 
 %2</source>
+        <extracomment>%1 is the settings file&apos;s absolute path; %2 is the system&apos;s reason, in its words</extracomment>
         <translation>No se pudo guardar la configuración en %1.
 
 %2</translation>
@@ -71,6 +74,7 @@ Un segundo inicio con el mismo archivo de ajustes trae al frente la ventana abie
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --colour</extracomment>
         <translation>Opción desconocida «%1».</translation>
     </message>
     <message>
@@ -80,10 +84,12 @@ Un segundo inicio con el mismo archivo de ajustes trae al frente la ventana abie
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --config-home</extracomment>
         <translation>Falta un valor después de «%1».</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --config-home</extracomment>
         <translation>Valor inesperado después de «%1».</translation>
     </message>
 </context>

@@ -24,19 +24,21 @@ Les options standard de Qt (-platform, -geometry, -style ...) fonctionnent aussi
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
+        <extracomment>%1 is the program&apos;s command, grudgebox</extracomment>
         <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is a word of the command line that is not an option, as the user typed it</extracomment>
         <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Settings: GBX.stg in the current folder; with --config-home, as the desktop&apos;s menu
 starts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ when unset).
 A second start with the same settings file brings the running window forward.</source>
-        <translation>Réglages : GBX.stg dans le dossier courant ; avec --config-home, comme le lance le menu
+        <translation>Paramètres : GBX.stg dans le dossier courant ; avec --config-home, comme le lance le menu
 du bureau, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ si elle n’est pas définie).
-Un second lancement avec le même fichier de réglages ramène la fenêtre ouverte au premier plan.</translation>
+Un second lancement avec le même fichier de paramètres ramène la fenêtre ouverte au premier plan.</translation>
     </message>
     <message>
         <source>Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in the current folder, taking over one left in the home folder.</source>
@@ -49,6 +51,7 @@ Un second lancement avec le même fichier de réglages ramène la fenêtre ouver
         <source>The settings could not be saved to %1.
 
 %2</source>
+        <extracomment>%1 is the settings file&apos;s absolute path; %2 is the system&apos;s reason, in its words</extracomment>
         <translation>Impossible d&apos;enregistrer les paramètres dans %1.
 
 %2</translation>
@@ -71,6 +74,7 @@ Un second lancement avec le même fichier de réglages ramène la fenêtre ouver
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --colour</extracomment>
         <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
@@ -80,10 +84,12 @@ Un second lancement avec le même fichier de réglages ramène la fenêtre ouver
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --config-home</extracomment>
         <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --config-home</extracomment>
         <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>

@@ -24,10 +24,12 @@ Qt&apos;s standard options (-platform, -geometry, -style ...) work as well; see 
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
+        <extracomment>%1 is the program&apos;s command, grudgebox</extracomment>
         <translation>למידע נוסף יש להריץ &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is a word of the command line that is not an option, as the user typed it</extracomment>
         <translation>ארגומנט לא צפוי &apos;%1&apos;.</translation>
     </message>
     <message>
@@ -49,6 +51,7 @@ A second start with the same settings file brings the running window forward.</s
         <source>The settings could not be saved to %1.
 
 %2</source>
+        <extracomment>%1 is the settings file&apos;s absolute path; %2 is the system&apos;s reason, in its words</extracomment>
         <translation>לא ניתן היה לשמור את ההגדרות אל %1.
 
 %2</translation>
@@ -71,6 +74,7 @@ A second start with the same settings file brings the running window forward.</s
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --colour</extracomment>
         <translation>אפשרות לא מוכרת &apos;%1&apos;.</translation>
     </message>
     <message>
@@ -80,10 +84,12 @@ A second start with the same settings file brings the running window forward.</s
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --config-home</extracomment>
         <translation>חסר ערך אחרי &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --config-home</extracomment>
         <translation>ערך לא צפוי אחרי &apos;%1&apos;.</translation>
     </message>
 </context>
@@ -154,7 +160,7 @@ Wait for it, or end it, and then start the program again.</source>
     </message>
     <message>
         <source>Done looking. Go back to Grudgebox</source>
-        <translation>סיימתי. חזרה ל־Grudgebox</translation>
+        <translation>סיימתם? חזרה ל־Grudgebox</translation>
     </message>
     <message>
         <source>About %1</source>

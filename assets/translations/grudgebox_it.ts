@@ -24,10 +24,12 @@ Funzionano anche le opzioni standard di Qt (-platform, -geometry, -style ...); v
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
+        <extracomment>%1 is the program&apos;s command, grudgebox</extracomment>
         <translation>Prova «%1 --help» per maggiori informazioni.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is a word of the command line that is not an option, as the user typed it</extracomment>
         <translation>Argomento inatteso «%1».</translation>
     </message>
     <message>
@@ -49,6 +51,7 @@ Un secondo avvio con lo stesso file di impostazioni porta in primo piano la fine
         <source>The settings could not be saved to %1.
 
 %2</source>
+        <extracomment>%1 is the settings file&apos;s absolute path; %2 is the system&apos;s reason, in its words</extracomment>
         <translation>Impossibile salvare le impostazioni in %1.
 
 %2</translation>
@@ -71,6 +74,7 @@ Un secondo avvio con lo stesso file di impostazioni porta in primo piano la fine
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --colour</extracomment>
         <translation>Opzione sconosciuta «%1».</translation>
     </message>
     <message>
@@ -80,10 +84,12 @@ Un secondo avvio con lo stesso file di impostazioni porta in primo piano la fine
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --config-home</extracomment>
         <translation>Manca un valore dopo «%1».</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --config-home</extracomment>
         <translation>Valore inatteso dopo «%1».</translation>
     </message>
 </context>

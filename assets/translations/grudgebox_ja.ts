@@ -6,7 +6,7 @@
     <message>
         <source>A toy for letting off steam at one&apos;s computer: ten buttons, each playing an act of revenge.
 Qt&apos;s standard options (-platform, -geometry, -style ...) work as well; see grudgebox(6).</source>
-        <translation>コンピューターへのうっぷんを晴らすおもちゃです。10 個のボタンが、それぞれ仕返しの音を鳴らします。
+        <translation>コンピューターへのうっぷんを晴らすおもちゃです。10 個のボタンが、それぞれ仕返しの音を再生します。
 Qt の標準オプション (-platform、-geometry、-style など) も使えます。grudgebox(6) を参照してください。</translation>
     </message>
     <message>
@@ -24,10 +24,12 @@ Qt の標準オプション (-platform、-geometry、-style など) も使えま
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
+        <extracomment>%1 is the program&apos;s command, grudgebox</extracomment>
         <translation>詳しくは &apos;%1 --help&apos; を実行してください。</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is a word of the command line that is not an option, as the user typed it</extracomment>
         <translation>予期しない引数 &apos;%1&apos; です。</translation>
     </message>
     <message>
@@ -49,6 +51,7 @@ $XDG_CONFIG_HOME/grudgebox/GBX.stg (未設定なら ~/.config/grudgebox/)。
         <source>The settings could not be saved to %1.
 
 %2</source>
+        <extracomment>%1 is the settings file&apos;s absolute path; %2 is the system&apos;s reason, in its words</extracomment>
         <translation>設定を %1 に保存できませんでした。
 
 %2</translation>
@@ -71,6 +74,7 @@ $XDG_CONFIG_HOME/grudgebox/GBX.stg (未設定なら ~/.config/grudgebox/)。
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --colour</extracomment>
         <translation>&apos;%1&apos; は不明なオプションです。</translation>
     </message>
     <message>
@@ -80,10 +84,12 @@ $XDG_CONFIG_HOME/grudgebox/GBX.stg (未設定なら ~/.config/grudgebox/)。
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --config-home</extracomment>
         <translation>&apos;%1&apos; の後に値がありません。</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --config-home</extracomment>
         <translation>&apos;%1&apos; の後に予期しない値があります。</translation>
     </message>
 </context>
@@ -184,7 +190,7 @@ Wait for it, or end it, and then start the program again.</source>
     <message>
         <source>Play Worry Sounds (checked = yes)</source>
         <extracomment>Worry sounds: the computer frets whenever the pointer moves onto another button</extracomment>
-        <translation>心配の声を鳴らす (チェック = はい)</translation>
+        <translation>心配の声を再生する (チェック = はい)</translation>
     </message>
 </context>
 <context>
@@ -270,7 +276,7 @@ Wait for it, or end it, and then start the program again.</source>
     </message>
     <message>
         <source>Plays the dynamite sound</source>
-        <translation>ダイナマイトの音を鳴らします</translation>
+        <translation>ダイナマイトの音を再生します</translation>
     </message>
     <message>
         <source>Hit</source>
@@ -279,7 +285,7 @@ Wait for it, or end it, and then start the program again.</source>
     </message>
     <message>
         <source>Plays the sound of a hit and a cry</source>
-        <translation>殴る音と悲鳴を鳴らします</translation>
+        <translation>殴る音と悲鳴を再生します</translation>
     </message>
     <message>
         <source>Smash</source>
@@ -288,7 +294,7 @@ Wait for it, or end it, and then start the program again.</source>
     </message>
     <message>
         <source>Plays the smashing sound</source>
-        <translation>叩き壊す音を鳴らします</translation>
+        <translation>叩き壊す音を再生します</translation>
     </message>
     <message>
         <source>Machine Gun</source>
@@ -297,7 +303,7 @@ Wait for it, or end it, and then start the program again.</source>
     </message>
     <message>
         <source>Plays the machine gun sound</source>
-        <translation>マシンガンの音を鳴らします</translation>
+        <translation>マシンガンの音を再生します</translation>
     </message>
     <message>
         <source>Punch</source>
@@ -306,7 +312,7 @@ Wait for it, or end it, and then start the program again.</source>
     </message>
     <message>
         <source>Plays the punch sound</source>
-        <translation>パンチの音を鳴らします</translation>
+        <translation>パンチの音を再生します</translation>
     </message>
     <message>
         <source>Tickle</source>
@@ -315,16 +321,16 @@ Wait for it, or end it, and then start the program again.</source>
     </message>
     <message>
         <source>Plays the tickling sound</source>
-        <translation>くすぐったときの笑い声を鳴らします</translation>
+        <translation>くすぐったときの笑い声を再生します</translation>
     </message>
     <message>
         <source>Flush</source>
         <extracomment>An act of revenge, the button&apos;s name: to flush the computer down the toilet</extracomment>
-        <translation>流す</translation>
+        <translation>トイレに流す</translation>
     </message>
     <message>
         <source>Plays the flushing sound</source>
-        <translation>トイレの水を流す音を鳴らします</translation>
+        <translation>トイレの水を流す音を再生します</translation>
     </message>
     <message>
         <source>Shoot</source>
@@ -333,7 +339,7 @@ Wait for it, or end it, and then start the program again.</source>
     </message>
     <message>
         <source>Plays the gunshot sound</source>
-        <translation>銃声を鳴らします</translation>
+        <translation>銃声を再生します</translation>
     </message>
     <message>
         <source>Zap</source>
@@ -342,7 +348,7 @@ Wait for it, or end it, and then start the program again.</source>
     </message>
     <message>
         <source>Plays the zap sound</source>
-        <translation>電撃の音を鳴らします</translation>
+        <translation>電撃の音を再生します</translation>
     </message>
     <message>
         <source>Die</source>
@@ -351,7 +357,7 @@ Wait for it, or end it, and then start the program again.</source>
     </message>
     <message>
         <source>Plays the dying sound</source>
-        <translation>息絶える音を鳴らします</translation>
+        <translation>息絶える音を再生します</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

@@ -24,10 +24,12 @@ De standaardopties van Qt (-platform, -geometry, -style ...) werken ook; zie gru
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
+        <extracomment>%1 is the program&apos;s command, grudgebox</extracomment>
         <translation>Zie &apos;%1 --help&apos; voor meer informatie.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is a word of the command line that is not an option, as the user typed it</extracomment>
         <translation>Onverwacht argument &apos;%1&apos;.</translation>
     </message>
     <message>
@@ -49,6 +51,7 @@ Een tweede start met hetzelfde instellingenbestand haalt het open venster naar v
         <source>The settings could not be saved to %1.
 
 %2</source>
+        <extracomment>%1 is the settings file&apos;s absolute path; %2 is the system&apos;s reason, in its words</extracomment>
         <translation>De instellingen konden niet worden opgeslagen in %1.
 
 %2</translation>
@@ -71,6 +74,7 @@ Een tweede start met hetzelfde instellingenbestand haalt het open venster naar v
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --colour</extracomment>
         <translation>Onbekende optie &apos;%1&apos;.</translation>
     </message>
     <message>
@@ -80,10 +84,12 @@ Een tweede start met hetzelfde instellingenbestand haalt het open venster naar v
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --config-home</extracomment>
         <translation>Ontbrekende waarde na &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --config-home</extracomment>
         <translation>Onverwachte waarde na &apos;%1&apos;.</translation>
     </message>
 </context>

@@ -24,11 +24,13 @@ Działają też standardowe opcje Qt (-platform, -geometry, -style ...); zob. gr
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Więcej informacji: &quot;%1 --help&quot;.</translation>
+        <extracomment>%1 is the program&apos;s command, grudgebox</extracomment>
+        <translation>Więcej informacji: „%1 --help”.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Nieoczekiwany argument &quot;%1&quot;.</translation>
+        <extracomment>%1 is a word of the command line that is not an option, as the user typed it</extracomment>
+        <translation>Nieoczekiwany argument „%1”.</translation>
     </message>
     <message>
         <source>Settings: GBX.stg in the current folder; with --config-home, as the desktop&apos;s menu
@@ -49,6 +51,7 @@ Ponowne uruchomienie z tym samym plikiem ustawień wysuwa otwarte okno na wierzc
         <source>The settings could not be saved to %1.
 
 %2</source>
+        <extracomment>%1 is the settings file&apos;s absolute path; %2 is the system&apos;s reason, in its words</extracomment>
         <translation>Nie udało się zapisać ustawień w %1.
 
 %2</translation>
@@ -71,7 +74,8 @@ Ponowne uruchomienie z tym samym plikiem ustawień wysuwa otwarte okno na wierzc
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Nieznana opcja &quot;%1&quot;.</translation>
+        <extracomment>%1 is an option as the user typed it, such as --colour</extracomment>
+        <translation>Nieznana opcja „%1”.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
@@ -80,11 +84,13 @@ Ponowne uruchomienie z tym samym plikiem ustawień wysuwa otwarte okno na wierzc
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Brak wartości po &quot;%1&quot;.</translation>
+        <extracomment>%1 is an option as the user typed it, such as --config-home</extracomment>
+        <translation>Brak wartości po „%1”.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Nieoczekiwana wartość po &quot;%1&quot;.</translation>
+        <extracomment>%1 is an option as the user typed it, such as --config-home</extracomment>
+        <translation>Nieoczekiwana wartość po „%1”.</translation>
     </message>
 </context>
 <context>
@@ -175,7 +181,7 @@ Poczekaj, aż zacznie odpowiadać, albo ją zamknij, a potem uruchom program pon
     <name>frmConfig</name>
     <message>
         <source>Grudgebox Jr. Configuration</source>
-        <translation>Ustawienia Grudgebox Jr.</translation>
+        <translation>Ustawienia programu Grudgebox Jr.</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -379,7 +385,7 @@ Poczekaj, aż zacznie odpowiadać, albo ją zamknij, a potem uruchom program pon
     </message>
     <message>
         <source>Grudgebox License Agreement</source>
-        <translation>Umowa licencyjna Grudgebox</translation>
+        <translation>Umowa licencyjna programu Grudgebox</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

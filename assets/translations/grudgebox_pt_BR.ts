@@ -24,10 +24,12 @@ As opções padrão do Qt (-platform, -geometry, -style ...) também funcionam; 
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
+        <extracomment>%1 is the program&apos;s command, grudgebox</extracomment>
         <translation>Tente “%1 --help” para mais informações.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is a word of the command line that is not an option, as the user typed it</extracomment>
         <translation>Argumento inesperado “%1”.</translation>
     </message>
     <message>
@@ -49,6 +51,7 @@ Uma segunda execução com o mesmo arquivo de configurações traz a janela aber
         <source>The settings could not be saved to %1.
 
 %2</source>
+        <extracomment>%1 is the settings file&apos;s absolute path; %2 is the system&apos;s reason, in its words</extracomment>
         <translation>Não foi possível salvar as configurações em %1.
 
 %2</translation>
@@ -71,6 +74,7 @@ Uma segunda execução com o mesmo arquivo de configurações traz a janela aber
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --colour</extracomment>
         <translation>Opção desconhecida “%1”.</translation>
     </message>
     <message>
@@ -80,10 +84,12 @@ Uma segunda execução com o mesmo arquivo de configurações traz a janela aber
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --config-home</extracomment>
         <translation>Falta um valor depois de “%1”.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --config-home</extracomment>
         <translation>Valor inesperado depois de “%1”.</translation>
     </message>
 </context>

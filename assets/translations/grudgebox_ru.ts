@@ -6,7 +6,7 @@
     <message>
         <source>A toy for letting off steam at one&apos;s computer: ten buttons, each playing an act of revenge.
 Qt&apos;s standard options (-platform, -geometry, -style ...) work as well; see grudgebox(6).</source>
-        <translation>Игрушка, чтобы выпустить пар на компьютере: десять кнопок, за каждой — своя месть.
+        <translation>Игрушка, чтобы сорвать злость на компьютере: десять кнопок, за каждой — своя месть.
 Стандартные параметры Qt (-platform, -geometry, -style ...) тоже работают; см. grudgebox(6).</translation>
     </message>
     <message>
@@ -24,10 +24,12 @@ Qt&apos;s standard options (-platform, -geometry, -style ...) work as well; see 
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
+        <extracomment>%1 is the program&apos;s command, grudgebox</extracomment>
         <translation>Подробнее: «%1 --help».</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is a word of the command line that is not an option, as the user typed it</extracomment>
         <translation>Неожиданный аргумент «%1».</translation>
     </message>
     <message>
@@ -49,6 +51,7 @@ A second start with the same settings file brings the running window forward.</s
         <source>The settings could not be saved to %1.
 
 %2</source>
+        <extracomment>%1 is the settings file&apos;s absolute path; %2 is the system&apos;s reason, in its words</extracomment>
         <translation>Не удалось сохранить настройки в %1.
 
 %2</translation>
@@ -71,6 +74,7 @@ A second start with the same settings file brings the running window forward.</s
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --colour</extracomment>
         <translation>Неизвестный параметр «%1».</translation>
     </message>
     <message>
@@ -80,10 +84,12 @@ A second start with the same settings file brings the running window forward.</s
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --config-home</extracomment>
         <translation>Нет значения после «%1».</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --config-home</extracomment>
         <translation>Неожиданное значение после «%1».</translation>
     </message>
 </context>
@@ -320,7 +326,7 @@ Wait for it, or end it, and then start the program again.</source>
     <message>
         <source>Flush</source>
         <extracomment>An act of revenge, the button&apos;s name: to flush the computer down the toilet</extracomment>
-        <translation>Смыть</translation>
+        <translation>Смыть в унитаз</translation>
     </message>
     <message>
         <source>Plays the flushing sound</source>

@@ -24,10 +24,12 @@ Qt 的标准选项（-platform、-geometry、-style ...）同样可用；参见 
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
+        <extracomment>%1 is the program&apos;s command, grudgebox</extracomment>
         <translation>运行“%1 --help”了解更多信息。</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is a word of the command line that is not an option, as the user typed it</extracomment>
         <translation>意外的参数“%1”。</translation>
     </message>
     <message>
@@ -49,6 +51,7 @@ A second start with the same settings file brings the running window forward.</s
         <source>The settings could not be saved to %1.
 
 %2</source>
+        <extracomment>%1 is the settings file&apos;s absolute path; %2 is the system&apos;s reason, in its words</extracomment>
         <translation>无法将设置保存到 %1。
 
 %2</translation>
@@ -71,6 +74,7 @@ A second start with the same settings file brings the running window forward.</s
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --colour</extracomment>
         <translation>未知选项“%1”。</translation>
     </message>
     <message>
@@ -80,10 +84,12 @@ A second start with the same settings file brings the running window forward.</s
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --config-home</extracomment>
         <translation>“%1”后缺少值。</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --config-home</extracomment>
         <translation>“%1”后有意外的值。</translation>
     </message>
 </context>
@@ -320,7 +326,7 @@ Wait for it, or end it, and then start the program again.</source>
     <message>
         <source>Flush</source>
         <extracomment>An act of revenge, the button&apos;s name: to flush the computer down the toilet</extracomment>
-        <translation>冲走</translation>
+        <translation>冲进马桶</translation>
     </message>
     <message>
         <source>Plays the flushing sound</source>

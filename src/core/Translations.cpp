@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QProcessEnvironment>
 #include <QTranslator>
 
 #include <algorithm>
@@ -82,10 +83,22 @@ QString chooseLanguage(const QStringList& preferred, const QStringList& availabl
     return {};
 }
 
+QStringList desktopLanguages(const QProcessEnvironment& environment, const QStringList& uiLanguages)
+{
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString locale = environment.value(QLatin1StringView(name));
+        if (!locale.isEmpty())
+            return locale == u"C" || locale == u"POSIX" ? QStringList() : uiLanguages;
+    }
+    return {};
+}
+
 QString useDesktopLanguage(QCoreApplication& application, const QString& directory,
                            const QStringList& available)
 {
-    QString language = chooseLanguage(QLocale::system().uiLanguages(), available);
+    QString language = chooseLanguage(
+        desktopLanguages(QProcessEnvironment::systemEnvironment(), QLocale::system().uiLanguages()),
+        available);
     auto own = std::make_unique<QTranslator>();
     if (language.isEmpty() ||
         !own->load(QDir(directory).filePath(QStringLiteral("grudgebox_%1.qm").arg(language)))) {

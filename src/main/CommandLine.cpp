@@ -52,10 +52,13 @@ constexpr std::array<QtOption, 20> QtOptions{{
     QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
     QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
     QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    //: %1 is an option as the user typed it, such as --colour
     QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
     //: %1 lists the options, parted by commas
     QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    //: %1 is an option as the user typed it, such as --config-home
     QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    //: %1 is an option as the user typed it, such as --config-home
     QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
 };
 
@@ -65,6 +68,7 @@ int usageError(const QString& problem)
     const QString command = QCoreApplication::applicationName();
     //: %1 is the program's command, grudgebox
     const QString usage = CommandLine::tr("Usage: %1 [options]").arg(command);
+    //: %1 is the program's command, grudgebox
     const QString hint = CommandLine::tr("Try '%1 --help' for more information.").arg(command);
     std::fprintf(stderr, "grudgebox: %s\n%s\n%s\n",  // NOLINT(*-pro-type-vararg)
                  qPrintable(problem), qPrintable(usage), qPrintable(hint));
@@ -88,6 +92,7 @@ int answerInLanguage(const QStringList& arguments)
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
+        //: %1 is a word of the command line that is not an option, as the user typed it
         return usageError(CommandLine::tr("Unexpected argument '%1'.").arg(extra.front()));
     std::fputs(qPrintable(parser.helpText()), stdout);
     return 0;

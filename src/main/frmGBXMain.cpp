@@ -99,9 +99,12 @@ constexpr std::array<SoundButtonDesign, frmGBXMain::ButtonCount> SoundButtons{{
 // Ten equally likely draws onto eight files: two of them come twice as often.
 // The languages whose voices come with the program, besides English; Portuguese
 // is spoken as in Brazil, for every Portuguese speaker.
-constexpr std::array<QLocale::Language, 8> VoicedLanguages{
-    QLocale::German, QLocale::French,     QLocale::Spanish, QLocale::Italian,
-    QLocale::Dutch,  QLocale::Portuguese, QLocale::Polish,  QLocale::Russian,
+constexpr std::array<QLocale::Language, 17> VoicedLanguages{
+    QLocale::German,    QLocale::French,     QLocale::Spanish,         QLocale::Italian,
+    QLocale::Dutch,     QLocale::Portuguese, QLocale::Polish,          QLocale::Russian,
+    QLocale::Ukrainian, QLocale::Czech,      QLocale::Hungarian,       QLocale::Finnish,
+    QLocale::Swedish,   QLocale::Danish,     QLocale::NorwegianBokmal, QLocale::Catalan,
+    QLocale::Turkish,
 };
 
 constexpr std::array<const char*, 10> WorrySounds{

@@ -85,6 +85,7 @@ void WriteSettingsFile()
     }
     if (!result.ok) {
         platform::theDesktop().messageBox(
+            //: %1 is the settings file's absolute path; %2 is the system's reason, in its words
             QCoreApplication::translate("GBXMast", "The settings could not be saved to %1.\n\n%2")
                 .arg(QDir::current().absoluteFilePath(SettingsWritePath), result.error));
     }

@@ -205,7 +205,7 @@ void TestPackage::menuEntryAndMetadataValidate()
 }
 
 // Every language with a catalogue has its lines in the menu entry and the software centre's
-// metadata, and its catalogue in the package.
+// metadata (the screenshots' captions too), and its catalogue in the package.
 void TestPackage::menuEntryAndMetadataSpeakEveryLanguage()
 {
     QFile entry(root("/usr/share/applications/" + AppId + ".desktop"));
@@ -215,7 +215,7 @@ void TestPackage::menuEntryAndMetadataSpeakEveryLanguage()
     QVERIFY(metainfo.open(QIODevice::ReadOnly | QIODevice::Text));
     const QString metadata = QString::fromUtf8(metainfo.readAll());
     const QStringList languages = qEnvironmentVariable("GBX_LANGUAGES").split(u' ');
-    QCOMPARE(languages.size(), 11);
+    QCOMPARE(languages.size(), 23);
     for (const QString& language : languages) {
         for (const char* key : {"GenericName", "Comment", "Keywords"}) {
             const QRegularExpression line(
@@ -226,6 +226,7 @@ void TestPackage::menuEntryAndMetadataSpeakEveryLanguage()
         const QString lang = QStringLiteral("xml:lang=\"%1\"").arg(language);
         QCOMPARE(metadata.count(QStringLiteral("<summary ") + lang), 1);
         QCOMPARE(metadata.count(QStringLiteral("<p ") + lang), 2);
+        QCOMPARE(metadata.count(QStringLiteral("<caption ") + lang), 2);
         const QString catalogue =
             QStringLiteral("/usr/lib/grudgebox/translations/grudgebox_%1.qm").arg(language);
         QVERIFY2(QFileInfo(root(catalogue)).size() > 0, qPrintable(catalogue));

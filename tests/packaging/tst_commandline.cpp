@@ -173,7 +173,7 @@ void TestCommandLine::speaksDesktopLanguage_data()
     QTest::newRow("LANGUAGE over LANG")
         << QStringList{"LANGUAGE=ja", "LANG=de_DE.UTF-8"} << Japanese;
     QTest::newRow("first of LANGUAGE with a catalogue")
-        << QStringList{"LANGUAGE=sv:fi:he:de", "LANG=sv_SE.UTF-8"} << Hebrew;
+        << QStringList{"LANGUAGE=el:et:he:de", "LANG=el_GR.UTF-8"} << Hebrew;
     QTest::newRow("English in LANGUAGE before German")
         << QStringList{"LANGUAGE=en_GB:de", "LANG=de_DE.UTF-8"} << English;
     QTest::newRow("LC_ALL over LANG")
@@ -181,13 +181,22 @@ void TestCommandLine::speaksDesktopLanguage_data()
     QTest::newRow("LC_MESSAGES over LANG")
         << QStringList{"LC_MESSAGES=he_IL.UTF-8", "LANG=ja_JP.UTF-8"} << Hebrew;
     QTest::newRow("Austrian German") << QStringList{"LANG=de_AT.UTF-8"} << German;
-    QTest::newRow("no catalogue for Swedish") << QStringList{"LANG=sv_SE.UTF-8"} << English;
+    QTest::newRow("no catalogue for Greek") << QStringList{"LANG=el_GR.UTF-8"} << English;
     QTest::newRow("C") << QStringList{"LANG=C"} << English;
+    // As GNU gettext: the C locale ignores LANGUAGE; C.UTF-8 does not.
+    QTest::newRow("LC_ALL=C over LANGUAGE")
+        << QStringList{"LC_ALL=C", "LANGUAGE=de", "LANG=de_DE.UTF-8"} << English;
+    QTest::newRow("LC_MESSAGES=POSIX over LANGUAGE")
+        << QStringList{"LC_MESSAGES=POSIX", "LANGUAGE=ja", "LANG=de_DE.UTF-8"} << English;
+    QTest::newRow("LANGUAGE without a locale") << QStringList{"LANGUAGE=de"} << English;
+    QTest::newRow("LANGUAGE under C.UTF-8")
+        << QStringList{"LANGUAGE=ja", "LANG=C.UTF-8"} << Japanese;
     QTest::newRow("empty") << QStringList{"LANG=", "LANGUAGE="} << English;
     QTest::newRow("garbage") << QStringList{"LANG=garbage"} << English;
     QTest::newRow("a path in LANGUAGE")
-        << QStringList{"LANGUAGE=../../../../etc/passwd", "LANG=C"} << English;
-    QTest::newRow("a path, then German") << QStringList{"LANGUAGE=../../de:de", "LANG=C"} << German;
+        << QStringList{"LANGUAGE=../../../../etc/passwd", "LANG=C.UTF-8"} << English;
+    QTest::newRow("a path, then German")
+        << QStringList{"LANGUAGE=../../de:de", "LANG=C.UTF-8"} << German;
 }
 
 void TestCommandLine::speaksDesktopLanguage()

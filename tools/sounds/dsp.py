@@ -429,6 +429,16 @@ def normalise_loudness(x, target, ceiling=0.89, measure=levelling_loudness):
 
 # ---------------------------------------------------------------- files
 
+def quantise(x, bits):
+    """x rounded onto the grid of a bits-deep sample, as write_wav will store it.
+
+    FLAC spends nothing on low bits that are zero throughout a block, so a voice on a
+    12-bit grid takes about a third less room than on 16 bits.
+    """
+    step = 1 << (16 - bits)
+    return [round(max(-1.0, min(1.0, v)) * 32767 / step) * step / 32767 for v in x]
+
+
 def write_wav(path, x, rate=RATE):
     a = array.array("h", (int(round(max(-1.0, min(1.0, v)) * 32767)) for v in x))
     if a.itemsize != 2:

@@ -1,0 +1,381 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="da_DK">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A toy for letting off steam at one&apos;s computer: ten buttons, each playing an act of revenge.
+Qt&apos;s standard options (-platform, -geometry, -style ...) work as well; see grudgebox(6).</source>
+        <translation>Et stykke legetøj til at få afløb for frustrationerne over computeren: ti knapper, der hver afspiller en hævnakt.
+Qt&apos;s standardtilvalg (-platform, -geometry, -style ...) virker også; se grudgebox(6).</translation>
+    </message>
+    <message>
+        <source>Settings: GBX.stg in the current folder; with --config-home, as the desktop&apos;s menu
+starts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/ when unset).
+A second start with the same settings file brings the running window forward.</source>
+        <translation>Indstillinger: GBX.stg i den aktuelle mappe; med --config-home, sådan som skrivebordets menu
+starter det, $XDG_CONFIG_HOME/grudgebox/GBX.stg (~/.config/grudgebox/, hvis den ikke er sat).
+En ny start med den samme indstillingsfil henter det åbne vindue frem.</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Viser denne hjælp og afslutter.</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>Viser versionen og afslutter.</translation>
+    </message>
+    <message>
+        <source>Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in the current folder, taking over one left in the home folder.</source>
+        <translation>Gemmer GBX.stg i $XDG_CONFIG_HOME/grudgebox/ i stedet for i den aktuelle mappe og overtager en, der ligger tilbage i hjemmemappen.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>%1 is the program&apos;s command, grudgebox</extracomment>
+        <translation>Brug: %1 [tilvalg]</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <extracomment>%1 is the program&apos;s command, grudgebox</extracomment>
+        <translation>Prøv &quot;%1 --help&quot; for at få flere oplysninger.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is a word of the command line that is not an option, as the user typed it</extracomment>
+        <translation>Uventet argument &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>GBXMast</name>
+    <message>
+        <source>The settings could not be saved to %1.
+
+%2</source>
+        <extracomment>%1 is the settings file&apos;s absolute path; %2 is the system&apos;s reason, in its words</extracomment>
+        <translation>Indstillingerne kunne ikke gemmes i %1.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s command, grudgebox</extracomment>
+        <translation>Brug: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[tilvalg]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Tilvalg:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --colour</extracomment>
+        <translation>Ukendt tilvalg &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>%1 lists the options, parted by commas</extracomment>
+        <translation>Ukendte tilvalg: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --config-home</extracomment>
+        <translation>Mangler en værdi efter &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as the user typed it, such as --config-home</extracomment>
+        <translation>Uventet værdi efter &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Copyright © 2026 Quillmarsh Labs</source>
+        <translation>Copyright © 2026 Quillmarsh Labs</translation>
+    </message>
+    <message>
+        <source>If you&apos;re like me, you can get very frustrated at your computer.  Grudgebox is for those frustrating times when you want revenge.  At least it will help you to feel better.  Many thanks to &apos;Grim Gopher&apos; Lester, who&apos;s ranting at his PC gave me inspiration.</source>
+        <translation>Hvis du er ligesom mig, kan computeren godt drive dig til vanvid.  Grudgebox er til de frustrerende øjeblikke, hvor du vil have hævn.  Du får det i hvert fald lidt bedre bagefter.  Tusind tak til &apos;Grim Gopher&apos; Lester, der gav mig idéen ved at skælde ud på sin pc.</translation>
+    </message>
+    <message>
+        <source>Grudgebox Jr. is shareware.  You may try it for free and share it with your friends.  If it earns its place on your desktop, please support it with a contribution (see the contribution form).</source>
+        <translation>Grudgebox Jr. er shareware.  Du må prøve det gratis og dele det med dine venner.  Hvis det gør sig fortjent til en plads på dit skrivebord, så støt det gerne med et bidrag (se bidragsformularen).</translation>
+    </message>
+    <message>
+        <source>Feel free to also send me email and let me know what you think.  I&apos;ll add you to the GBX Users List for future announcements of new versions of Grudgebox.  Send mail to: %1</source>
+        <extracomment>%1 is the e-mail address</extracomment>
+        <translation>Send mig også gerne en e-mail og fortæl, hvad du synes.  Jeg skriver dig på GBX-brugerlisten, så du hører om nye versioner af Grudgebox.  Send e-mail til: %1</translation>
+    </message>
+    <message>
+        <source>View &amp;Contribution Form</source>
+        <translation>Vis &amp;bidragsformular</translation>
+    </message>
+    <message>
+        <source>Click here to fill out and print the contribution form</source>
+        <translation>Klik her for at udfylde og udskrive bidragsformularen</translation>
+    </message>
+    <message>
+        <source>View License Agreement</source>
+        <translation>Vis licensaftale</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeminfo...</translation>
+    </message>
+    <message>
+        <source>Display information about your PC</source>
+        <translation>Vis oplysninger om din pc</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Done looking. Go back to Grudgebox</source>
+        <translation>Færdig med at kigge. Tilbage til Grudgebox</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Om %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version number, such as 1.0.0</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Systemoplysninger er ikke tilgængelige lige nu</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfig</name>
+    <message>
+        <source>Grudgebox Jr. Configuration</source>
+        <translation>Indstillinger for Grudgebox Jr.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>Play Worry Sounds (checked = yes)</source>
+        <extracomment>Worry sounds: the computer frets whenever the pointer moves onto another button</extracomment>
+        <translation>Afspil bekymringslyde (markeret = ja)</translation>
+    </message>
+</context>
+<context>
+    <name>frmContrib</name>
+    <message>
+        <source>Grudgebox - Contribution Form</source>
+        <translation>Grudgebox – bidragsformular</translation>
+    </message>
+    <message>
+        <source>Your Name:</source>
+        <extracomment>The captions of the printed form&apos;s boxes, each with a colon, as on a paper form</extracomment>
+        <translation>Dit navn:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>By:</translation>
+    </message>
+    <message>
+        <source>Postal Code:</source>
+        <translation>Postnummer:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <extracomment>The state or province of a postal address</extracomment>
+        <translation>Region/delstat:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>Contribution Amount (US$):</source>
+        <extracomment>The amount stays in US dollars: the contribution is sent to the United States</extracomment>
+        <translation>Bidrag (US$):</translation>
+    </message>
+    <message>
+        <source>Send your contribution to:</source>
+        <translation>Send dit bidrag til:</translation>
+    </message>
+    <message>
+        <source>(Please make checks payable to Orrin B. Halloway)</source>
+        <translation>(Checks udstedes til Orrin B. Halloway)</translation>
+    </message>
+    <message>
+        <source>First line of the address</source>
+        <translation>Adressens første linje</translation>
+    </message>
+    <message>
+        <source>Second line of the address</source>
+        <translation>Adressens anden linje</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Udskriv</translation>
+    </message>
+    <message>
+        <source>The contribution form was not printed: there is no default printer.  Choose one in your printer settings, then press Print again.</source>
+        <translation>Bidragsformularen blev ikke udskrevet: der er ingen standardprinter.  Vælg en i printerindstillingerne, og tryk så på Udskriv igen.</translation>
+    </message>
+    <message>
+        <source>Printing the contribution form failed.  Please check your printer, then press Print again.</source>
+        <translation>Bidragsformularen kunne ikke udskrives.  Tjek din printer, og tryk så på Udskriv igen.</translation>
+    </message>
+</context>
+<context>
+    <name>frmGBXMain</name>
+    <message>
+        <source>Dynamite</source>
+        <extracomment>An act of revenge on the computer, the button&apos;s name: blowing it up with dynamite</extracomment>
+        <translation>Dynamit</translation>
+    </message>
+    <message>
+        <source>Plays the dynamite sound</source>
+        <translation>Afspiller dynamitlyden</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <extracomment>An act of revenge, the button&apos;s name: to hit the computer (a verb, as the other acts)</extracomment>
+        <translation>Slå</translation>
+    </message>
+    <message>
+        <source>Plays the sound of a hit and a cry</source>
+        <translation>Afspiller et slag og et skrig</translation>
+    </message>
+    <message>
+        <source>Smash</source>
+        <extracomment>An act of revenge, the button&apos;s name: to smash the computer to pieces</extracomment>
+        <translation>Smadre</translation>
+    </message>
+    <message>
+        <source>Plays the smashing sound</source>
+        <translation>Afspiller lyden af noget, der bliver smadret</translation>
+    </message>
+    <message>
+        <source>Machine Gun</source>
+        <extracomment>An act of revenge, the button&apos;s name: firing a machine gun at the computer</extracomment>
+        <translation>Maskingevær</translation>
+    </message>
+    <message>
+        <source>Plays the machine gun sound</source>
+        <translation>Afspiller maskingeværets lyd</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <extracomment>An act of revenge, the button&apos;s name: to punch the computer with a fist</extracomment>
+        <translation>Knytnæveslag</translation>
+    </message>
+    <message>
+        <source>Plays the punch sound</source>
+        <translation>Afspiller lyden af et knytnæveslag</translation>
+    </message>
+    <message>
+        <source>Tickle</source>
+        <extracomment>An act of revenge, the button&apos;s name: to tickle the computer until it laughs</extracomment>
+        <translation>Kilde på maven</translation>
+    </message>
+    <message>
+        <source>Plays the tickling sound</source>
+        <translation>Afspiller lyden, når computeren bliver kildet</translation>
+    </message>
+    <message>
+        <source>Flush</source>
+        <extracomment>An act of revenge, the button&apos;s name: to flush the computer down the toilet</extracomment>
+        <translation>Skylle ud</translation>
+    </message>
+    <message>
+        <source>Plays the flushing sound</source>
+        <translation>Afspiller lyden af et toilet, der skyller</translation>
+    </message>
+    <message>
+        <source>Shoot</source>
+        <extracomment>An act of revenge, the button&apos;s name: to shoot at the computer with a gun</extracomment>
+        <translation>Skyde</translation>
+    </message>
+    <message>
+        <source>Plays the gunshot sound</source>
+        <translation>Afspiller lyden af et skud</translation>
+    </message>
+    <message>
+        <source>Zap</source>
+        <extracomment>An act of revenge, the button&apos;s name: to zap the computer with electricity</extracomment>
+        <translation>Elektrisk stød</translation>
+    </message>
+    <message>
+        <source>Plays the zap sound</source>
+        <translation>Afspiller lyden af et elektrisk stød</translation>
+    </message>
+    <message>
+        <source>Die</source>
+        <extracomment>An act of revenge, the button&apos;s name: the verb &apos;to die&apos; (the computer dies), not an article</extracomment>
+        <translation>Dø</translation>
+    </message>
+    <message>
+        <source>Plays the dying sound</source>
+        <translation>Afspiller dødslyden</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afslut</translation>
+    </message>
+    <message>
+        <source>&amp;Configure</source>
+        <translation>&amp;Indstillinger</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Om</translation>
+    </message>
+    <message>
+        <source>Worry sound</source>
+        <extracomment>A sound of the computer fretting as the pointer moves onto another button; what the desktop&apos;s sound mixer names it</extracomment>
+        <translation>Bekymringslyd</translation>
+    </message>
+</context>
+<context>
+    <name>frmLicense</name>
+    <message>
+        <source>This agreement is binding in its English original:</source>
+        <translation>Denne aftale er bindende i sin engelske originaludgave:</translation>
+    </message>
+    <message>
+        <source>Grudgebox License Agreement</source>
+        <translation>Licensaftale for Grudgebox</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+</TS>
