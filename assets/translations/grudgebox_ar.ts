@@ -102,6 +102,20 @@ A second start with the same settings file brings the running window forward.</s
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Another copy of Grudgebox Jr. is running with this settings file but is not responding:
+%1
+
+Wait for it, or end it, and then start the program again.</source>
+        <extracomment>%1 is the settings file&apos;s path, on a line of its own</extracomment>
+        <translation>نسخة أخرى من Grudgebox Jr.‎ تعمل بملف الإعدادات هذا لكنها لا تستجيب:
+‎%1‎
+
+انتظرها أو أنهِها، ثم شغّل البرنامج من جديد.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Copyright © 2026 Quillmarsh Labs</source>

@@ -102,6 +102,20 @@ Si s&apos;inicia una segona vegada amb el mateix fitxer de configuració, la fin
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Another copy of Grudgebox Jr. is running with this settings file but is not responding:
+%1
+
+Wait for it, or end it, and then start the program again.</source>
+        <extracomment>%1 is the settings file&apos;s path, on a line of its own</extracomment>
+        <translation>Una altra còpia del Grudgebox Jr. s&apos;està executant amb aquest fitxer de configuració, però no respon:
+%1
+
+Espereu-la o tanqueu-la, i després torneu a iniciar el programa.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Copyright © 2026 Quillmarsh Labs</source>

@@ -102,6 +102,20 @@ Druhé spuštění se stejným souborem nastavení přenese otevřené okno do p
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Another copy of Grudgebox Jr. is running with this settings file but is not responding:
+%1
+
+Wait for it, or end it, and then start the program again.</source>
+        <extracomment>%1 is the settings file&apos;s path, on a line of its own</extracomment>
+        <translation>Jiná kopie programu Grudgebox Jr. běží s tímto souborem nastavení, ale nereaguje:
+%1
+
+Počkejte na ni nebo ji ukončete a pak program spusťte znovu.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Copyright © 2026 Quillmarsh Labs</source>

@@ -102,6 +102,20 @@ En ny start med den samme indstillingsfil henter det åbne vindue frem.</transla
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Another copy of Grudgebox Jr. is running with this settings file but is not responding:
+%1
+
+Wait for it, or end it, and then start the program again.</source>
+        <extracomment>%1 is the settings file&apos;s path, on a line of its own</extracomment>
+        <translation>En anden kopi af Grudgebox Jr. kører med denne indstillingsfil, men svarer ikke:
+%1
+
+Vent på den, eller afslut den, og start så programmet igen.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Copyright © 2026 Quillmarsh Labs</source>

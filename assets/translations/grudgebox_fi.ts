@@ -102,6 +102,20 @@ Toinen käynnistys samalla asetustiedostolla tuo avoimen ikkunan esiin.</transla
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Another copy of Grudgebox Jr. is running with this settings file but is not responding:
+%1
+
+Wait for it, or end it, and then start the program again.</source>
+        <extracomment>%1 is the settings file&apos;s path, on a line of its own</extracomment>
+        <translation>Toinen Grudgebox Jr. -ohjelman kopio on käynnissä tällä asetustiedostolla, mutta se ei vastaa:
+%1
+
+Odota sitä tai lopeta se, ja käynnistä ohjelma sitten uudelleen.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Copyright © 2026 Quillmarsh Labs</source>

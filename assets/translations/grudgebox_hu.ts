@@ -102,6 +102,20 @@ Egy második indítás ugyanazzal a beállításfájllal előtérbe hozza a fut�
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Another copy of Grudgebox Jr. is running with this settings file but is not responding:
+%1
+
+Wait for it, or end it, and then start the program again.</source>
+        <extracomment>%1 is the settings file&apos;s path, on a line of its own</extracomment>
+        <translation>A Grudgebox Jr. egy másik példánya fut ezzel a beállításfájllal, de nem válaszol:
+%1
+
+Várjon rá, vagy állítsa le, majd indítsa el újra a programot.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Copyright © 2026 Quillmarsh Labs</source>

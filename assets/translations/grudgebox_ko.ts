@@ -102,6 +102,20 @@ $XDG_CONFIG_HOME/grudgebox/GBX.stg(설정되지 않았으면 ~/.config/grudgebox
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Another copy of Grudgebox Jr. is running with this settings file but is not responding:
+%1
+
+Wait for it, or end it, and then start the program again.</source>
+        <extracomment>%1 is the settings file&apos;s path, on a line of its own</extracomment>
+        <translation>Grudgebox Jr.의 다른 사본이 이 설정 파일로 실행 중이지만 응답하지 않습니다:
+%1
+
+기다리거나 종료한 다음 프로그램을 다시 시작하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Copyright © 2026 Quillmarsh Labs</source>

@@ -102,6 +102,20 @@ En ny start med samme innstillingsfil henter fram det åpne vinduet.</translatio
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Another copy of Grudgebox Jr. is running with this settings file but is not responding:
+%1
+
+Wait for it, or end it, and then start the program again.</source>
+        <extracomment>%1 is the settings file&apos;s path, on a line of its own</extracomment>
+        <translation>En annen kopi av Grudgebox Jr. kjører med denne innstillingsfilen, men svarer ikke:
+%1
+
+Vent på den, eller avslutt den, og start så programmet på nytt.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Copyright © 2026 Quillmarsh Labs</source>

@@ -102,6 +102,20 @@ En andra start med samma inställningsfil tar fram det öppna fönstret.</transl
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Another copy of Grudgebox Jr. is running with this settings file but is not responding:
+%1
+
+Wait for it, or end it, and then start the program again.</source>
+        <extracomment>%1 is the settings file&apos;s path, on a line of its own</extracomment>
+        <translation>En annan kopia av Grudgebox Jr. körs med den här inställningsfilen men svarar inte:
+%1
+
+Vänta på den, eller avsluta den, och starta sedan programmet igen.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Copyright © 2026 Quillmarsh Labs</source>

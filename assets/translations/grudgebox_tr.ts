@@ -102,6 +102,20 @@ Aynı ayar dosyasıyla ikinci kez başlatmak, açık olan pencereyi öne getirir
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Another copy of Grudgebox Jr. is running with this settings file but is not responding:
+%1
+
+Wait for it, or end it, and then start the program again.</source>
+        <extracomment>%1 is the settings file&apos;s path, on a line of its own</extracomment>
+        <translation>Grudgebox Jr.&apos;ın başka bir kopyası bu ayar dosyasıyla çalışıyor ama yanıt vermiyor:
+%1
+
+Yanıt vermesini bekleyin ya da onu kapatın, sonra programı yeniden başlatın.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Copyright © 2026 Quillmarsh Labs</source>
