@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRect>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -247,6 +248,9 @@ std::optional<QJsonObject> TestLook::windowsUnder(const QString& name, const Loo
     // GTK keeps its settings in memory, and looks for no accessibility bus.
     environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
     environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    // No print server answers there: printing ends in the program's message.
+    environment.insert(QStringLiteral("CUPS_SERVER"),
+                       QDir(home).filePath(QStringLiteral("cups.sock")));
     for (const QString& pair : look.environment)
         environment.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
     for (const ConfigFile& file : look.files) {
@@ -350,7 +354,7 @@ void TestLook::everyTextFitsAndNoControlCoversAnother()
     const auto report = windowsUnder(look);
     QVERIFY2(report, qPrintable(m_error));
     const QJsonArray windows = (*report)[u"windows"].toArray();
-    QCOMPARE(windows.size(), 6);
+    QCOMPARE(windows.size(), 7);
 
     QStringList wrong;
     for (const QJsonValue& windowValue : windows) {
@@ -387,6 +391,14 @@ void TestLook::everyTextFitsAndNoControlCoversAnother()
                              .arg(WindowMargin)
                              .arg(client.width())
                              .arg(client.height());
+            // A quoted name, such as a button's, is never broken across lines.
+            for (const QJsonValue& line : control[u"lines"].toArray()) {
+                static const QRegularExpression openName(
+                    QStringLiteral("[\\[［「『“][^\\]］」』”]*$"));
+                if (line.toString().contains(openName))
+                    wrong << QStringLiteral("%1: a quoted name breaks after \"%2\"")
+                                 .arg(where(window, control), line.toString());
+            }
             if (control.contains(u"need")) {
                 const QSize need = sizeOf(control[u"need"]);
                 const QSize room = sizeOf(control[u"room"]);
