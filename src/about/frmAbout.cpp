@@ -6,8 +6,8 @@
 #include "core/TextFile.h"
 #include "forms/Colours.h"
 #include "forms/DesignedForm.h"
-#include "forms/FitText.h"
 #include "forms/FormLifetime.h"
+#include "forms/Layout.h"
 #include "platform/Desktop.h"
 #include "platform/Process.h"
 #include "shareware/frmContrib.h"
@@ -170,18 +170,19 @@ void frmAbout::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-// The desktop's font may set the texts wider or taller than designed: the
-// buttons widen the box rather than clip their captions, the wide labels
-// follow, and the rows grow downwards.
+// The design's rows from the top, and how each stands across the box when the desktop's
+// font sets the texts wider or taller than designed. The icon keeps its place.
 void frmAbout::fitTexts()
 {
-    for (QPushButton* button : {cmdOrder, cmdLicense, cmdSysInfo, cmdOK})
-        forms::growRight(*button, forms::missingWidth(*button));
-    for (QLabel* label : {lblTitle, lblVersion, lblCopyright})
-        forms::widenToText(*label);
-    forms::fitRows(*this);
-    forms::keepMargins(*this);
-    forms::mirrorForReading(*this);
+    using forms::Align;
+    forms::fitWindow(*this, {{
+                                {Align::Leading, {lblTitle}},
+                                {Align::Leading, {lblVersion}},
+                                {Align::Span, {lblCopyright}, lblCopyright},
+                                {Align::Span, {lblDescription}, lblDescription},
+                                {Align::Span, {lblDisclaimer}, lblDisclaimer},
+                                {Align::Centre, {cmdOrder, cmdLicense, cmdSysInfo, cmdOK}},
+                            }});
 }
 
 void frmAbout::Form_Load()

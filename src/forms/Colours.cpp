@@ -1,11 +1,10 @@
 #include "Colours.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
-#include <QToolTip>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -44,10 +43,20 @@ bool isDark(const QColor& colour)
 // Qt's own style draws these edges in a shade of the window colour itself, about 1.2:1 on
 // a dark window and 2:1 on a light one, and a focused one in a darkened highlight. They are
 // drawn again here, in the same place, in the edge colours. Other styles draw their own
-// edges and are left alone.
-class EdgeStyle : public QProxyStyle {
+// edges and are left alone. Tooltips, in every style, take the colours that belong to the
+// program's palette.
+class ReadableStyle : public QProxyStyle {
 public:
+    using QProxyStyle::polish;
     using QProxyStyle::QProxyStyle;
+
+    // A tooltip is built afresh each time it shows, after any change of the desktop's palette.
+    void polish(QWidget* widget) override
+    {
+        QProxyStyle::polish(widget);
+        if (widget->windowType() == Qt::ToolTip)
+            widget->setPalette(toolTipPalette(QApplication::palette()));
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
@@ -73,23 +82,6 @@ private:
     [[nodiscard]] bool isFusion() const
     {
         return baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
-    }
-};
-
-// Mends the tooltips again whenever the desktop's palette changes, for Qt then sets
-// the theme's own.
-class ColourKeeper : public QObject {
-public:
-    using QObject::QObject;
-
-    static void mendToolTips() { QToolTip::setPalette(toolTipPalette(QApplication::palette())); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
-            mendToolTips();
-        return QObject::eventFilter(watched, event);
     }
 };
 
@@ -159,15 +151,8 @@ QPalette toolTipPalette(QPalette palette)
 
 void useReadableColours()
 {
-    if (!dynamic_cast<EdgeStyle*>(QApplication::style()))
-        QApplication::setStyle(new EdgeStyle(QApplication::style()->name()));
-    const QString keeperName = QStringLiteral("forms::ColourKeeper");
-    if (!qApp->findChild<QObject*>(keeperName, Qt::FindDirectChildrenOnly)) {
-        auto* keeper = new ColourKeeper(qApp);
-        keeper->setObjectName(keeperName);
-        qApp->installEventFilter(keeper);
-    }
-    ColourKeeper::mendToolTips();
+    if (!dynamic_cast<ReadableStyle*>(QApplication::style()))
+        QApplication::setStyle(new ReadableStyle(QApplication::style()->name()));
 }
 
 }  // namespace forms

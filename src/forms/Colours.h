@@ -40,9 +40,9 @@ QColor focusEdgeColour(const QPalette& palette);
 // window, in the window's text colour, as the desktop's own tooltips are.
 QPalette toolTipPalette(QPalette palette);
 
-// Puts the two mends above into effect for the whole program, now and after
-// every change of the desktop's palette: edges of text boxes and check boxes
-// in Qt's own style, and the tooltips.
+// Puts the two mends above into effect for the whole program, through its
+// style: edges of text boxes and check boxes in Qt's own style, and every
+// tooltip, in the palette of the moment it shows.
 void useReadableColours();
 
 }  // namespace forms

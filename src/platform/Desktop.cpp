@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 
 #include <chrono>
 #include <cmath>
@@ -14,6 +15,27 @@
 
 namespace platform {
 namespace {
+
+// A name a message quotes, such as a button's ("[印刷]", “打印”), reads as one word: word
+// joiners keep it on one line, where Chinese and Japanese may otherwise break between any
+// two characters.
+QString withQuotedNamesWhole(const QString& text)
+{
+    static const QRegularExpression quoted(
+        QStringLiteral("[\\[［「『“]([^\\]］」』”\\s]+)[\\]］」』”]"));
+    constexpr QChar WordJoiner(0x2060);
+    QString whole;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& match : quoted.globalMatch(text)) {
+        for (; from < match.capturedEnd(1); ++from) {
+            whole += text[from];
+            const bool inside = from >= match.capturedStart(1) && from + 1 < match.capturedEnd(1);
+            if (inside && !text[from].isHighSurrogate())
+                whole += WordJoiner;
+        }
+    }
+    return whole + text.mid(from);
+}
 
 // Linux and other systems where Qt serves for the windowing layer.
 class QtDesktop final : public Desktop {
@@ -23,7 +45,8 @@ public:
     void messageBox(const QString& text) override
     {
         const QPointer<QWidget> opener = QApplication::activeWindow();
-        QMessageBox box(QMessageBox::NoIcon, config::Title, text, QMessageBox::Ok);
+        QMessageBox box(QMessageBox::NoIcon, config::Title, withQuotedNamesWhole(text),
+                        QMessageBox::Ok);
         box.exec();
         // The focus goes back to the window the message came from; otherwise the
         // window manager picks one, often the main window.

@@ -3,8 +3,8 @@
 #include "GBXMast.h"
 #include "core/Conversions.h"
 #include "forms/DesignedForm.h"
-#include "forms/FitText.h"
 #include "forms/FormLifetime.h"
+#include "forms/Layout.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -39,13 +39,12 @@ void frmConfig::createControls()
     //: Worry sounds: the computer frets whenever the pointer moves onto another button
     chkWSounds = new QCheckBox(tr("Play Worry Sounds (checked = yes)"), this);
     chkWSounds->setGeometry(px(CheckBoxRect));
-    // The caption needs more room than designed in today's fonts: it runs
-    // toward the window's edge, and the window grows where that is not enough.
-    forms::widenToText(*chkWSounds);
-    forms::widenToText(*cmdConfigExit);
-    forms::fitRows(*this);
-    forms::keepMargins(*this);
-    forms::mirrorForReading(*this);
+    // The caption needs more room than designed in today's fonts: it runs toward the
+    // window's edge, and the window grows where that is not enough; Exit stays in its corner.
+    forms::fitWindow(*this, {{
+                                {forms::Align::Leading, {chkWSounds}},
+                                {forms::Align::Trailing, {cmdConfigExit}},
+                            }});
 
     setTabOrder(cmdConfigExit, chkWSounds);
     cmdConfigExit->setFocus();

@@ -1,8 +1,8 @@
 #include "frmContrib.h"
 
 #include "forms/DesignedForm.h"
-#include "forms/FitText.h"
 #include "forms/FormLifetime.h"
+#include "forms/Layout.h"
 #include "platform/Desktop.h"
 #include "settings/GBXMast.h"
 
@@ -228,17 +228,37 @@ void frmContrib::createButtons()
     }
 }
 
-// The desktop's font may set captions wider and lines taller than designed:
-// the captions widen, the rows grow, and the window with them.
+// The design's rows from the top, and its columns: the captions set against their boxes,
+// and the boxes with the address below them. The desktop's font may set captions wider and
+// lines taller than designed: the captions widen, the rows grow, and the window with them.
 void frmContrib::fitTexts()
 {
-    for (QLabel* label : lblContrib)
-        forms::widenToText(*label);
-    for (QPushButton* button : cmdContribForm)
-        forms::widenToText(*button);
-    forms::fitRows(*this);
-    forms::keepMargins(*this);
-    forms::mirrorForReading(*this);
+    using forms::Align;
+    const auto& lbl = lblContrib;
+    const auto& txt = txtContrib;
+    forms::fitWindow(
+        *this,
+        {{
+             {Align::Leading, {lbl[0]}},
+             {Align::Span, {lbl[1], txt[0]}, txt[0]},
+             {Align::Span, {lbl[2], txt[1]}, txt[1]},
+             {Align::Span, {lbl[3], txt[2]}, txt[2]},
+             {Align::Span, {lbl[4], txt[3], lbl[6], txt[4]}, txt[3]},
+             {Align::Span, {lbl[7], txt[5], lbl[5], txt[6]}, txt[5]},
+             {Align::Span, {lbl[8], txt[7]}, txt[7]},
+             {Align::Leading, {lbl[9], txt[8]}},
+             {Align::Leading, {lbl[14]}},
+             {Align::Leading, {lbl[10]}},
+             {Align::Leading, {lbl[11]}},
+             {Align::Leading, {lbl[12]}},
+             {Align::Leading, {lbl[15]}},
+             {Align::Leading, {lbl[13]}},
+             {Align::Trailing, {cmdContribForm[1], cmdContribForm[0]}},
+         },
+         {
+             {lbl[1], lbl[2], lbl[3], lbl[4], lbl[7], lbl[8]},
+             {txt[0], txt[1], txt[2], txt[3], txt[5], txt[7], lbl[11], lbl[12], lbl[15], lbl[13]},
+         }});
 }
 
 // Assistive technology reads a window's controls in the order they were made;

@@ -1,8 +1,8 @@
 #include "frmLicense.h"
 
 #include "forms/DesignedForm.h"
-#include "forms/FitText.h"
 #include "forms/FormLifetime.h"
+#include "forms/Layout.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -77,9 +77,10 @@ void frmLicense::createControls()
 
     // The desktop's font may set the agreement taller than designed: the
     // window grows rather than cut it off.
-    forms::fitRows(*this);
-    forms::keepMargins(*this);
-    forms::mirrorForReading(*this);
+    forms::fitWindow(*this, {{
+                                {forms::Align::Span, {lblLicense}, lblLicense},
+                                {forms::Align::Span, {cmdOkay}, cmdOkay},
+                            }});
 }
 
 void frmLicense::cmdOkay_Click()

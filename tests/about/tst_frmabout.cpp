@@ -4,8 +4,8 @@
 #include "fakes/FakeDesktop.h"
 #include "fakes/Windows.h"
 #include "forms/Colours.h"
-#include "forms/FitText.h"
 #include "forms/FormLifetime.h"
+#include "forms/Layout.h"
 #include "shareware/frmContrib.h"
 #include "shareware/frmLicense.h"
 

@@ -1,7 +1,22 @@
 // Contrast by WCAG 2, and colours from the palette kept readable on the window.
 #include "forms/Colours.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QToolTip>
+
+namespace {
+
+QWidget* shownToolTip()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->windowType() == Qt::ToolTip && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 Q_DECLARE_METATYPE(QPalette::ColorRole)
 
@@ -17,6 +32,7 @@ private slots:
     void edgeStandsOutAgainstWindowAndBox();
     void toolTipIsDarkOnADarkDesktop_data();
     void toolTipIsDarkOnADarkDesktop();
+    void aToolTipShowsInThePaletteOfItsMoment();
 };
 
 void TestColours::contrastFollowsWcag_data()
@@ -171,6 +187,32 @@ void TestColours::toolTipIsDarkOnADarkDesktop()
         QVERIFY(tip.color(QPalette::ToolTipBase).lightnessF() < 0.5);
     QVERIFY(forms::contrastRatio(tip.color(QPalette::ToolTipText),
                                  tip.color(QPalette::ToolTipBase)) >= forms::ReadableContrast);
+}
+
+// The desktop's palette changes while the program runs (the user picks a dark look): the
+// tooltips shown after it are mended from the new palette.
+void TestColours::aToolTipShowsInThePaletteOfItsMoment()
+{
+    forms::useReadableColours();
+    QWidget widget;
+    widget.resize(100, 40);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    for (const QColor& window : {QColor(0xef, 0xef, 0xef), QColor(0x35, 0x35, 0x35)}) {
+        QPalette palette;
+        palette.setColor(QPalette::Window, window);
+        palette.setColor(QPalette::WindowText, window.lightnessF() < 0.5 ? Qt::white : Qt::black);
+        palette.setColor(QPalette::ToolTipBase, QColor(0xff, 0xff, 0xdc));
+        palette.setColor(QPalette::ToolTipText, Qt::black);
+        QApplication::setPalette(palette);
+
+        QToolTip::showText(widget.mapToGlobal(QPoint(10, 10)), QStringLiteral("tip"), &widget);
+        QTRY_VERIFY(shownToolTip());
+        QCOMPARE(shownToolTip()->palette().color(QPalette::ToolTipBase),
+                 forms::toolTipPalette(palette).color(QPalette::ToolTipBase));
+        QToolTip::hideText();
+        QTRY_VERIFY(!shownToolTip());
+    }
 }
 
 QTEST_MAIN(TestColours)

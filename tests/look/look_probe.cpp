@@ -27,6 +27,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
 
@@ -168,6 +169,24 @@ QString alignmentOf(const QLabel& label)
                                                                     : QStringLiteral("trailing");
 }
 
+// The lines a wrapped label breaks its text into, as it lays it out at its width.
+QJsonArray linesOf(const QLabel& label)
+{
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const int width = label.contentsRect().width() - 2 * std::max(label.margin(), 0);
+    QJsonArray lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.append(label.text().mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+    return lines;
+}
+
 bool isControl(const QWidget& widget)
 {
     return qobject_cast<const QLabel*>(&widget) || qobject_cast<const QAbstractButton*>(&widget) ||
@@ -199,6 +218,8 @@ QJsonObject describe(QWidget& window)
         }
         if (label && !picture)
             entry.insert(QStringLiteral("align"), alignmentOf(*label));
+        if (label && label->wordWrap() && !picture)
+            entry.insert(QStringLiteral("lines"), linesOf(*label));
         if (qobject_cast<const QCheckBox*>(control))  // its text follows its box
             entry.insert(QStringLiteral("align"), QStringLiteral("leading"));
         if (const std::optional<Edge> edge = edgeOf(window, *control)) {
@@ -264,18 +285,26 @@ int main(int argc, char* argv[])
     record(forms::showForm<frmConfig>());
     record(forms::showForm<frmAbout>());
     record(forms::showForm<frmLicense>());
-    record(forms::showForm<frmContrib>());
-    // The program's message box, as the desktop shows it; described while it waits.
-    QTimer::singleShot(0, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box)
-            box = qobject_cast<QMessageBox*>(QApplication::focusWidget());
-        record(box);
-        if (box)
-            box->close();
-    });
+    frmContrib* form = forms::showForm<frmContrib>();
+    record(form);
+    // The program's message boxes, as the desktop shows them; each described while it waits.
+    const auto recordMessage = [&] {
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                box = qobject_cast<QMessageBox*>(QApplication::focusWidget());
+            record(box);
+            if (box)
+                box->close();
+        });
+    };
+    recordMessage();
     platform::theDesktop().messageBox(
         frmAbout::tr("System Information Is Unavailable At This Time"));
+    // With no print server to reach, printing the form ends in a message that names the
+    // Print button.
+    recordMessage();
+    form->findChild<QPushButton*>(QStringLiteral("cmdContribForm1"))->click();
 
     const QFont font = QApplication::font();
     const QJsonObject report{

@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRect>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -203,6 +204,8 @@ private slots:
     void aGrownWindowKeepsItsDesignedAlignments();
     void columnsStayColumns_data() { addLooks(); }
     void columnsStayColumns();
+    void controlsSideBySideKeepApart_data() { addLooks(); }
+    void controlsSideBySideKeepApart();
     void rightToLeftWindowsAreMirrorImages_data();
     void rightToLeftWindowsAreMirrorImages();
 
@@ -211,6 +214,9 @@ private:
     // the look named.
     std::optional<QJsonObject> windowsUnder(const Look& look);
     std::optional<QJsonObject> windowsUnder(const QString& name, const Look& look);
+    // Each window under the look beside itself under Qt's own look, where the design's places
+    // are read from; none if a probe failed.
+    QList<std::pair<QJsonObject, QJsonObject>> besideTheirDesign(const Look& look);
 
     Services m_services;
     QTemporaryDir m_homes;
@@ -242,6 +248,9 @@ std::optional<QJsonObject> TestLook::windowsUnder(const QString& name, const Loo
     // GTK keeps its settings in memory, and looks for no accessibility bus.
     environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
     environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    // No print server answers there: printing ends in the program's message.
+    environment.insert(QStringLiteral("CUPS_SERVER"),
+                       QDir(home).filePath(QStringLiteral("cups.sock")));
     for (const QString& pair : look.environment)
         environment.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
     for (const ConfigFile& file : look.files) {
@@ -275,6 +284,26 @@ std::optional<QJsonObject> TestLook::windowsUnder(const QString& name, const Loo
     }
     m_reports.insert(name, report.object());
     return report.object();
+}
+
+QList<std::pair<QJsonObject, QJsonObject>> TestLook::besideTheirDesign(const Look& look)
+{
+    const auto qtsOwn = windowsUnder(QStringLiteral("Fusion light"), fusionLight());
+    const auto report = qtsOwn ? windowsUnder(look) : std::nullopt;
+    if (!report)
+        return {};
+    const QJsonArray designed = (*qtsOwn)[u"windows"].toArray();
+    const QJsonArray windows = (*report)[u"windows"].toArray();
+    if (windows.size() != designed.size()) {
+        m_error = QStringLiteral("%1 windows, %2 under Qt's own look")
+                      .arg(windows.size())
+                      .arg(designed.size());
+        return {};
+    }
+    QList<std::pair<QJsonObject, QJsonObject>> pairs;
+    for (qsizetype at = 0; at < windows.size(); ++at)
+        pairs.append({designed[at].toObject(), windows[at].toObject()});
+    return pairs;
 }
 
 // Every text against what is painted behind it: labels, captions, the menu bar and what the
@@ -325,7 +354,7 @@ void TestLook::everyTextFitsAndNoControlCoversAnother()
     const auto report = windowsUnder(look);
     QVERIFY2(report, qPrintable(m_error));
     const QJsonArray windows = (*report)[u"windows"].toArray();
-    QCOMPARE(windows.size(), 6);
+    QCOMPARE(windows.size(), 7);
 
     QStringList wrong;
     for (const QJsonValue& windowValue : windows) {
@@ -362,6 +391,14 @@ void TestLook::everyTextFitsAndNoControlCoversAnother()
                              .arg(WindowMargin)
                              .arg(client.width())
                              .arg(client.height());
+            // A quoted name, such as a button's, is never broken across lines.
+            for (const QJsonValue& line : control[u"lines"].toArray()) {
+                static const QRegularExpression openName(
+                    QStringLiteral("[\\[［「『“][^\\]］」』”]*$"));
+                if (line.toString().contains(openName))
+                    wrong << QStringLiteral("%1: a quoted name breaks after \"%2\"")
+                                 .arg(where(window, control), line.toString());
+            }
             if (control.contains(u"need")) {
                 const QSize need = sizeOf(control[u"need"]);
                 const QSize room = sizeOf(control[u"room"]);
@@ -528,18 +565,11 @@ int trailingEdgeOf(const QJsonObject& window, const QJsonObject& control)
 void TestLook::columnsStayColumns()
 {
     QFETCH(Look, look);
-    const auto qtsOwn = windowsUnder(QStringLiteral("Fusion light"), fusionLight());
-    QVERIFY2(qtsOwn, qPrintable(m_error));
-    const auto report = windowsUnder(look);
-    QVERIFY2(report, qPrintable(m_error));
-    const QJsonArray designedWindows = (*qtsOwn)[u"windows"].toArray();
-    const QJsonArray windows = (*report)[u"windows"].toArray();
-    QCOMPARE(windows.size(), designedWindows.size());
+    const auto windows = besideTheirDesign(look);
+    QVERIFY2(!windows.isEmpty(), qPrintable(m_error));
 
     QStringList broken;
-    for (qsizetype w = 0; w < windows.size(); ++w) {
-        const QJsonObject design = designedWindows[w].toObject();
-        const QJsonObject window = windows[w].toObject();
+    for (const auto& [design, window] : windows) {
         const QMap<QString, QJsonObject> designed = controlsOf(design);
         const QMap<QString, QJsonObject> controls = controlsOf(window);
         // By edge, and by which: the aligned edges of all, the trailing ones of boxes.
@@ -573,24 +603,66 @@ void TestLook::columnsStayColumns()
     QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("%1 findings above").arg(broken.size())));
 }
 
+namespace {
+
+// The room between two controls across; negative where they overlap across.
+int gapBetween(QRect one, QRect other)
+{
+    return std::max(one.left() - other.right(), other.left() - one.right()) - 1;
+}
+
+}  // namespace
+
+// The margin rule between the controls of a row: a text keeps apart from the control beside
+// it by the designs' margin, or by the room the design leaves where that is less (a caption
+// and its box).
+void TestLook::controlsSideBySideKeepApart()
+{
+    QFETCH(Look, look);
+    const auto windows = besideTheirDesign(look);
+    QVERIFY2(!windows.isEmpty(), qPrintable(m_error));
+
+    QStringList close;
+    for (const auto& [design, window] : windows) {
+        const QMap<QString, QJsonObject> designed = controlsOf(design);
+        const QMap<QString, QJsonObject> controls = controlsOf(window);
+        QCOMPARE(controls.keys(), designed.keys());
+        for (auto one = controls.cbegin(); one != controls.cend(); ++one) {
+            for (auto other = std::next(one); other != controls.cend(); ++other) {
+                const bool holdsText = one->contains(u"text") || other->contains(u"text");
+                const bool menuBar = (*one)[u"kind"] == QLatin1String("QMenuBar") ||
+                                     (*other)[u"kind"] == QLatin1String("QMenuBar");
+                const QRect a = rectOf((*one)[u"rect"]);
+                const QRect b = rectOf((*other)[u"rect"]);
+                if (!holdsText || menuBar || a.top() > b.bottom() || b.top() > a.bottom())
+                    continue;
+                const int least =
+                    std::min(WindowMargin, gapBetween(rectOf(designed[one.key()][u"rect"]),
+                                                      rectOf(designed[other.key()][u"rect"])));
+                if (gapBetween(a, b) < least)
+                    close << QStringLiteral("%1 and %2: %3 px apart, not %4")
+                                 .arg(where(window, *one), where(window, *other))
+                                 .arg(gapBetween(a, b))
+                                 .arg(least);
+            }
+        }
+    }
+    for (const QString& finding : close)
+        qInfo().noquote() << finding;
+    QVERIFY2(close.isEmpty(), qPrintable(QStringLiteral("%1 findings above").arg(close.size())));
+}
+
 // Each row of controls that the design centres stays centred when its window grows, and
 // one that the design sets against the window's right edge stays there.
 void TestLook::aGrownWindowKeepsItsDesignedAlignments()
 {
     QFETCH(Look, look);
-    const auto qtsOwn = windowsUnder(QStringLiteral("Fusion light"), fusionLight());
-    QVERIFY2(qtsOwn, qPrintable(m_error));
-    const auto report = windowsUnder(look);
-    QVERIFY2(report, qPrintable(m_error));
-    const QJsonArray designedWindows = (*qtsOwn)[u"windows"].toArray();
-    const QJsonArray windows = (*report)[u"windows"].toArray();
-    QCOMPARE(windows.size(), designedWindows.size());
+    const auto windows = besideTheirDesign(look);
+    QVERIFY2(!windows.isEmpty(), qPrintable(m_error));
 
     constexpr int Slack = 2;
     QStringList moved;
-    for (qsizetype w = 0; w < windows.size(); ++w) {
-        const QJsonObject design = designedWindows[w].toObject();
-        const QJsonObject window = windows[w].toObject();
+    for (const auto& [design, window] : windows) {
         const QMap<QString, QJsonObject> controls = controlsOf(window);
         QCOMPARE(controls.keys(), controlsOf(design).keys());
         for (const QStringList& row : rowsOf(controlsOf(design))) {

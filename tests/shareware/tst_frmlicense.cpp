@@ -1,8 +1,8 @@
 // The license agreement window.
 #include "fakes/FakeDesktop.h"
 #include "fakes/Windows.h"
-#include "forms/FitText.h"
 #include "forms/FormLifetime.h"
+#include "forms/Layout.h"
 #include "shareware/frmLicense.h"
 
 #include <QLabel>
