@@ -158,7 +158,7 @@ public:
     PulseAudioOutput(const PulseAudioOutput&) = delete;
     PulseAudioOutput& operator=(const PulseAudioOutput&) = delete;
 
-    void connect(const SoundFormat& format) override
+    void keepReady(const SoundFormat& format) override
     {
         if (!m_loop)
             return;
@@ -183,10 +183,9 @@ public:
             fadeOut(*voice);
         m_pending.reset();
         if (!sound.bytes.empty()) {
-            m_readyFormat = sound.format;
             if (ensureContext()) {
                 if (Voice* voice = readyVoice(sound.format))
-                    use(*voice, sound, title);
+                    playOnReadyStream(*voice, sound, title);
                 else
                     start(sound, title);
                 makeReady();
@@ -273,11 +272,19 @@ private:
         newStream(sound, title, PA_STREAM_ADJUST_LATENCY);
     }
 
-    // A corked stream in the format of the latest sound, unless there is one.
+    // A corked stream in the format kept ready, unless there is one; one in
+    // another format goes, unheard.
     void makeReady()
     {
         if (!m_readyFormat || !m_context || pa_context_get_state(m_context) != PA_CONTEXT_READY)
             return;
+        std::vector<Voice*> others;
+        for (const auto& voice : m_voices) {
+            if (voice->ready && voice->sound.format != *m_readyFormat)
+                others.push_back(voice.get());
+        }
+        for (Voice* voice : others)
+            release(voice);
         if (std::ranges::any_of(m_voices, [](const auto& voice) { return voice->ready; }))
             return;
         constexpr auto corked =
@@ -296,7 +303,7 @@ private:
     }
 
     // Gives the ready stream its sound: renamed for the mixer, filled, uncorked.
-    void use(Voice& voice, const SoundData& sound, const std::string& title)
+    void playOnReadyStream(Voice& voice, const SoundData& sound, const std::string& title)
     {
         voice.ready = false;
         voice.sound = sound;

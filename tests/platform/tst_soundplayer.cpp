@@ -718,6 +718,107 @@ private slots:
                  QStringLiteral("Grudgebox Jr."));
     }
 
+    // Preloading makes the player ready before any click: one stream waits on the server,
+    // corked, and the first click plays on that very stream instead of making one.
+    void preloadingLeavesOneReadyStreamThatTheClickPlaysOn()
+    {
+        const QString flac = asFlac(sound("spoken.wav", ramp(1000, 4000, 5)));
+        QVERIFY(!flac.isEmpty());
+        const QString longSound = sound("long.010", Samples(88200, 3000));
+        std::optional<platform::ThreadedSoundPlayer> player(std::in_place);
+        for (const QString& path : {sound("bang.010", ramp(1000, 4000, 5)), flac, longSound})
+            player->preload(path);
+
+        std::optional<QList<SinkInput>> streams;
+        QTRY_VERIFY_WITH_TIMEOUT((streams = m_server->streams(), streams && !streams->isEmpty()),
+                                 10000);
+        QTest::qWait(500);  // time for a second one, were it coming
+        streams = m_server->streams();
+        QVERIFY2(streams, qPrintable(m_server->errorString()));
+        QCOMPARE(streams->size(), 1);
+        QVERIFY(streams->first().corked);
+        const int ready = streams->first().index;
+
+        player->play(longSound, QStringLiteral("Long"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->playingCount(), 1, 10000);
+        streams = m_server->streams();
+        QVERIFY2(streams, qPrintable(m_server->errorString()));
+        const auto playing =
+            std::ranges::find_if(*streams, [](const SinkInput& stream) { return !stream.corked; });
+        QVERIFY(playing != streams->end());
+        QCOMPARE(playing->index, ready);
+    }
+
+    // The ready stream takes the format most of the sounds have. One sound of another format
+    // makes a stream of its own and leaves the ready one be; once that format has more sounds,
+    // the ready stream is made anew in it, and the next click plays on it.
+    void theReadyStreamTakesTheFormatMostSoundsHave()
+    {
+        QString preloaded = m_dir.filePath(QStringLiteral("slow.010"));
+        writeWave(preloaded, pcm16(Samples(2000, 3000)), 22050, 1, 16);
+        std::optional<platform::ThreadedSoundPlayer> player(std::in_place);
+        player->preload(preloaded);
+        // The index of the one corked stream, once the player has nothing playing.
+        const auto readyStream = [this]() -> std::optional<int> {
+            if (m_server->playingCount() != 0)
+                return std::nullopt;
+            const auto streams = m_server->streams();
+            if (!streams || streams->size() != 1 || !streams->first().corked)
+                return std::nullopt;
+            return streams->first().index;
+        };
+        std::optional<int> ready;
+        QTRY_VERIFY_WITH_TIMEOUT((ready = readyStream()).has_value(), 10000);
+        const int first = *ready;
+
+        const auto click = [&](const QString& name) {
+            player->play(sound(name, Samples(2000, 3000)), QStringLiteral("Click"));
+            QTest::qWait(100);
+        };
+        click(QStringLiteral("a.010"));
+        QTRY_VERIFY_WITH_TIMEOUT((ready = readyStream()).has_value(), 10000);
+        QCOMPARE(*ready, first);
+
+        click(QStringLiteral("b.010"));
+        QTRY_VERIFY_WITH_TIMEOUT((ready = readyStream()).has_value(), 10000);
+        QVERIFY(*ready != first);
+
+        const int remade = *ready;
+        player->play(sound(QStringLiteral("c.010"), Samples(88200, 3000)), QStringLiteral("Click"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->playingCount(), 1, 10000);
+        const auto streams = m_server->streams();
+        QVERIFY2(streams, qPrintable(m_server->errorString()));
+        const auto playing =
+            std::ranges::find_if(*streams, [](const SinkInput& stream) { return !stream.corked; });
+        QVERIFY(playing != streams->end());
+        QCOMPARE(playing->index, remade);
+    }
+
+    // A damaged FLAC file plays what is left of it, and says so once, naming the file, however
+    // often it is played.
+    void aDamagedVoiceIsToldOnce()
+    {
+        const QString path = asFlac(sound("damaged.wav", chirp(44100, 8000, 200, 500)));
+        QVERIFY(!path.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        for (qsizetype at = bytes.size() / 2; at < bytes.size() / 2 + 16; ++at)
+            bytes[at] = char(bytes[at] ^ 0x5A);
+        QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
+        file.close();
+
+        const WarningCounter counter(QDir::toNativeSeparators(path));
+        std::optional<platform::ThreadedSoundPlayer> player(std::in_place);
+        for (int click = 0; click < 3; ++click) {
+            player->play(path, QStringLiteral("Damaged"));
+            QTRY_COMPARE_WITH_TIMEOUT(m_server->playingCount(), 1, 10000);
+        }
+        player.reset();
+        QCOMPARE(warnings.load(), 1);
+        QVERIFY2(lastWarning.contains(u"damaged"), qPrintable(lastWarning));
+    }
+
     // No server: silence, one line on standard error however often sounds are
     // asked for; then, with a server there again, sounds play without a restart.
     void waitsSilentlyForASoundServer()
