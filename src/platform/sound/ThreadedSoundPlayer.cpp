@@ -2,7 +2,7 @@
 
 #include "AudioOutput.h"
 #include "FlacFile.h"
-#include "Modules.h"
+#include "platform/Modules.h"
 #include "WaveFile.h"
 #include "config.h"
 

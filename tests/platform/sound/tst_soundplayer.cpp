@@ -2,7 +2,7 @@
 // recorded at the null sink. On PulseAudio a sound in the sink's own rate reaches the
 // recording sample for sample, so cuts, fades and spacing show exactly.
 
-#include "platform/ThreadedSoundPlayer.h"
+#include "platform/sound/ThreadedSoundPlayer.h"
 
 #include "Services.h"
 #include "Sound.h"
