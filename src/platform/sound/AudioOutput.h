@@ -32,8 +32,9 @@ struct AudioIdentity {
 // wait there for the owner's calls into the output.
 class AudioEvents {
 public:
-    // The latest sound began to play, `delay` after its stream was made.
-    virtual void started(std::chrono::steady_clock::duration delay) = 0;
+    // The latest sound began to play, `delay` after its stream was made or, on
+    // the ready stream, after it was given the sound.
+    virtual void started(std::chrono::steady_clock::duration delay, bool onReadyStream) = 0;
     // A sound server answered.
     virtual void reached() = 0;
     // No sound server could be reached; `problem` says so in a few words.

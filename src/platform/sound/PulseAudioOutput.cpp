@@ -120,6 +120,7 @@ struct Voice {
     pa_stream* stream = nullptr;
     SoundData sound;  // while ready, no samples: only the format it takes
     bool ready = false;
+    bool wasReady = false;                    // its sound plays on what was the ready stream
     Clock::time_point madeAt = Clock::now();  // or when a ready stream was given its sound
     size_t written = 0;                       // bytes
     bool ending = false;                      // all written that will be: draining
@@ -306,6 +307,7 @@ private:
     void playOnReadyStream(Voice& voice, const SoundData& sound, const std::string& title)
     {
         voice.ready = false;
+        voice.wasReady = true;
         voice.sound = sound;
         voice.madeAt = Clock::now();
         if (pa_operation* renamed =
@@ -360,7 +362,7 @@ private:
     {
         auto* voice = static_cast<Voice*>(data);
         if (!voice->cut && !voice->ready)
-            voice->owner->m_events.started(Clock::now() - voice->madeAt);
+            voice->owner->m_events.started(Clock::now() - voice->madeAt, voice->wasReady);
     }
 
     static void writable(pa_stream* stream, size_t bytes, void* data)

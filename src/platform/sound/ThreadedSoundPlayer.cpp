@@ -2,9 +2,9 @@
 
 #include "AudioOutput.h"
 #include "FlacFile.h"
-#include "platform/Modules.h"
 #include "WaveFile.h"
 #include "config.h"
+#include "platform/Modules.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,12 +117,13 @@ public:
     void abandon() { m_thread.detach(); }
 
     // From the output's thread.
-    void started(Clock::duration delay) override
+    void started(Clock::duration delay, bool onReadyStream) override
     {
         {
             const std::scoped_lock lock(m_mutex);
             m_startedAt = Clock::now();
-            m_streamDelay = std::min<Clock::duration>(delay, MaxStreamDelay);
+            (onReadyStream ? m_readyStreamDelay : m_newStreamDelay) =
+                std::min<Clock::duration>(delay, MaxStreamDelay);
             ++m_changes;
         }
         m_wake.notify_one();
@@ -163,8 +164,11 @@ private:
     std::deque<Request> m_requests;
     QStringList m_pendingPreloads;
     std::optional<Clock::time_point> m_startedAt;  // of the sound last handed over
-    Clock::duration m_streamDelay{};               // from its stream's making to its start
-    quint64 m_changes = 0;                         // of the requests and of m_startedAt
+    // The latest sounds' from their stream's making, or the ready stream's
+    // uncorking, to their start.
+    Clock::duration m_newStreamDelay{};
+    Clock::duration m_readyStreamDelay{};
+    quint64 m_changes = 0;  // of the requests and of m_startedAt
     bool m_failureReported = false;
     std::condition_variable m_finishedChanged;
     bool m_finished = false;
@@ -199,9 +203,16 @@ std::optional<Clock::time_point> ThreadedSoundPlayer::Engine::due(const Request&
     const Clock::time_point start = m_startedAt.value_or(m_lastSound->startedAt);
     if (request.askedAt >= start + m_lastSound->length)
         return std::nullopt;
-    // Handed over as much ahead as the last sound took to start (15 to 55 ms
-    // on PipeWire, under 1 ms on PulseAudio), so that it is heard on time.
-    return start + (request.askedAt - m_lastSound->askedAt) - m_streamDelay;
+    // Handed over as much ahead as a sound took to start on the stream this
+    // one is likely to take (a new one: 15 to 55 ms on PipeWire, under 1 ms on
+    // PulseAudio; the ready one: less), so that it is heard on time. A sound
+    // in the ready stream's format takes that, which is made again after each
+    // sound; the first click's sound may have found none yet.
+    const auto known = m_sounds.find(request.path);
+    const bool onReadyStream = known != m_sounds.end() && known->second && m_readyFormat &&
+                               known->second->format == *m_readyFormat;
+    return start + (request.askedAt - m_lastSound->askedAt) -
+           (onReadyStream ? m_readyStreamDelay : m_newStreamDelay);
 }
 
 void ThreadedSoundPlayer::Engine::run(const std::stop_token& stop)
