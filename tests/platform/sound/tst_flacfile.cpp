@@ -1,7 +1,7 @@
 // The FLAC module through its entry point, as the player calls it: what it makes of a sound
 // that does not fit in memory, and of a damaged one.
-#include "platform/sound/FlacFile.h"
 #include "platform/Modules.h"
+#include "platform/sound/FlacFile.h"
 
 #include <QFile>
 #include <QLibrary>
