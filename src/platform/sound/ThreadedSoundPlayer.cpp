@@ -203,11 +203,11 @@ std::optional<Clock::time_point> ThreadedSoundPlayer::Engine::due(const Request&
     const Clock::time_point start = m_startedAt.value_or(m_lastSound->startedAt);
     if (request.askedAt >= start + m_lastSound->length)
         return std::nullopt;
-    // Handed over as much ahead as a sound took to start on the stream this
-    // one is likely to take (a new one: 15 to 55 ms on PipeWire, under 1 ms on
-    // PulseAudio; the ready one: less), so that it is heard on time. A sound
-    // in the ready stream's format takes that, which is made again after each
-    // sound; the first click's sound may have found none yet.
+    // Handed over as much ahead as a sound took to start on the kind of
+    // stream this one is likely to take, so that it is heard on time: a new
+    // stream takes 15 to 55 ms on PipeWire and under 1 ms on PulseAudio, the
+    // ready one less. A sound in the ready stream's format finds one, as one is
+    // made again after each sound; the sound before it may have found none.
     const auto known = m_sounds.find(request.path);
     const bool onReadyStream = known != m_sounds.end() && known->second && m_readyFormat &&
                                known->second->format == *m_readyFormat;
