@@ -1,8 +1,8 @@
 #include "Desktop.h"
 
 #include "Process.h"
-#include "ThreadedSoundPlayer.h"
 #include "config.h"
+#include "platform/sound/ThreadedSoundPlayer.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,8 +1,7 @@
+#include "Modules.h"
 #include "Print.h"
 #include "config.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QLibrary>
 
 namespace platform {
@@ -10,9 +9,7 @@ namespace platform {
 PrintOutcome printWindowThroughModule(QWidget& window, const QString& module)
 {
     // Loaded once: a later QLibrary of the same file finds it loaded.
-    QLibrary library(module.isEmpty() ? QDir(QCoreApplication::applicationDirPath())
-                                            .filePath(QStringLiteral(GBX_PRINT_MODULE))
-                                      : module);
+    QLibrary library(module.isEmpty() ? modulePath(QStringLiteral(GBX_PRINT_MODULE)) : module);
     // The symbol's type is the module's promise; QLibrary only knows it as a function.
     const auto print = reinterpret_cast<GbxPrintWindow>(  // NOLINT(*-reinterpret-cast)
         library.resolve(GbxPrintWindowSymbol));

@@ -153,21 +153,21 @@ QString servicesDir()
 
 }  // namespace
 
-SoundServer::SoundServer(const QProcessEnvironment& environment) : m_environment(environment) {}
-
-std::optional<QList<SinkInput>> SoundServer::sinkInputs()
+std::optional<QList<SinkInput>> listSinkInputs(const QProcessEnvironment& environment,
+                                               QString* error)
 {
     const auto json = runTool(
         QStringLiteral("pactl"),
         {QStringLiteral("--format=json"), QStringLiteral("list"), QStringLiteral("sink-inputs")},
-        m_environment, 10s, &m_error);
+        environment, 10s, error);
     if (!json)
         return std::nullopt;
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(*json, &parseError);
     if (!document.isArray()) {
-        m_error = QStringLiteral("pactl's list is no JSON array (%1): %2")
-                      .arg(parseError.errorString(), QString::fromUtf8(*json));
+        if (error != nullptr)
+            *error = QStringLiteral("pactl's list is no JSON array (%1): %2")
+                         .arg(parseError.errorString(), QString::fromUtf8(*json));
         return std::nullopt;
     }
     QList<SinkInput> inputs;
@@ -180,6 +180,13 @@ std::optional<QList<SinkInput>> SoundServer::sinkInputs()
         inputs << input;
     }
     return inputs;
+}
+
+SoundServer::SoundServer(const QProcessEnvironment& environment) : m_environment(environment) {}
+
+std::optional<QList<SinkInput>> SoundServer::sinkInputs()
+{
+    return listSinkInputs(m_environment, &m_error);
 }
 
 std::optional<QList<SinkInput>> SoundServer::sinkInputsOf(qint64 pid)

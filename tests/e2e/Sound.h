@@ -24,6 +24,10 @@ struct SinkInput {
     QMap<QString, QString> properties;  // application.name, media.role, media.name ...
 };
 
+// The streams playing into the server that `environment` reaches, from `pactl`'s JSON.
+[[nodiscard]] std::optional<QList<SinkInput>> listSinkInputs(const QProcessEnvironment& environment,
+                                                             QString* error);
+
 // The sound server the test runs on (soundServerName()), as its CTest fixture started it.
 class SoundServer {
 public:

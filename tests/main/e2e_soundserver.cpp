@@ -101,6 +101,40 @@ private slots:
         QCOMPARE(program().waitForExit(), 0);
     }
 
+    // Once the window is up the program keeps one stream on the server, corked, and a click
+    // plays on that stream: the same index, not a stream made for it. The next one waits
+    // corked again when the sound is over.
+    void aClickPlaysOnTheStreamKeptReady()
+    {
+        QVERIFY2(writeSettings(WorrySoundsOff), qPrintable(errorString()));
+        const auto main = startAndWaitForMain();
+        QVERIFY2(main, qPrintable(errorString()));
+        SoundServer server(session().environment());
+        const auto readyStream = [&]() -> std::optional<int> {
+            const auto streams = server.sinkInputsOf(program().processId());
+            if (!streams || streams->size() != 1 || !streams->first().corked)
+                return std::nullopt;
+            return streams->first().index;
+        };
+        std::optional<int> ready;
+        QTRY_VERIFY2_WITH_TIMEOUT((ready = readyStream()).has_value(),
+                                  qPrintable(server.errorString()), 10000);
+        const int before = *ready;
+
+        QVERIFY2(clickButton(*main, Dynamite), qPrintable(errorString()));
+        const auto stream = waitForStreamNamed(QStringLiteral("Dynamite"));
+        QVERIFY2(stream, qPrintable(errorString()));
+        QCOMPARE(stream->index, before);
+        QVERIFY2(server.waitUntilNothingPlays(program().processId()),
+                 qPrintable(server.errorString()));
+        QTRY_VERIFY2_WITH_TIMEOUT((ready = readyStream()).has_value(),
+                                  qPrintable(server.errorString()), 10000);
+        QVERIFY(*ready != before);
+
+        QVERIFY2(display().key(*main, "alt+x"), qPrintable(display().errorString()));
+        QCOMPARE(program().waitForExit(), 0);
+    }
+
     // The server goes away and comes back. Meanwhile clicks are silent, the program goes on
     // and says once why it is silent; once the server is back, the next click is heard.
     void soundComesBackWithTheServer_data()

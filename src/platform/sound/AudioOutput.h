@@ -6,37 +6,14 @@
 // built together, so the interface is plain C++; only the entry point has C
 // linkage.
 
+#include "SoundFormat.h"
+
 #include <chrono>
 #include <cstddef>
 #include <span>
 #include <string>
 
 namespace platform {
-
-// Samples as a WAVE file holds them: little-endian, channels interleaved.
-enum class SampleEncoding { U8, S16, S24, S32, Float32 };
-
-struct SoundFormat {
-    SampleEncoding encoding = SampleEncoding::S16;
-    int rate = 0;
-    int channels = 0;
-
-    [[nodiscard]] int bytesPerSample() const
-    {
-        switch (encoding) {
-            case SampleEncoding::U8:
-                return 1;
-            case SampleEncoding::S16:
-                return 2;
-            case SampleEncoding::S24:
-                return 3;
-            default:
-                return 4;
-        }
-    }
-    [[nodiscard]] int bytesPerFrame() const { return bytesPerSample() * channels; }
-    bool operator==(const SoundFormat&) const = default;
-};
 
 // Whole frames in `format`; the server converts them to what its device takes.
 struct SoundData {
@@ -55,8 +32,9 @@ struct AudioIdentity {
 // wait there for the owner's calls into the output.
 class AudioEvents {
 public:
-    // The latest sound began to play, `delay` after its stream was made.
-    virtual void started(std::chrono::steady_clock::duration delay) = 0;
+    // The latest sound began to play, `delay` after its stream was made or, on
+    // the ready stream, after it was given the sound.
+    virtual void started(std::chrono::steady_clock::duration delay, bool onReadyStream) = 0;
     // A sound server answered.
     virtual void reached() = 0;
     // No sound server could be reached; `problem` says so in a few words.
@@ -72,15 +50,17 @@ public:
     virtual ~AudioOutput() = default;
 
     // Looks for a sound server unless one is connected and still working, and
-    // has a stream in `format` made ready there, paused, so that the next
-    // sound in that format starts at once.
-    virtual void connect(const SoundFormat& format) = 0;
+    // from then on keeps one stream in `format` ready there, paused, so that a
+    // sound in that format starts at once. A ready stream in another format is
+    // let go.
+    virtual void keepReady(const SoundFormat& format) = 0;
 
     // Starts `sound` in place of the one playing, which fades out over a few
     // milliseconds instead of stopping dead; an empty sound only fades the
     // playing one out. `title` names the sound in the desktop's mixer. The
     // samples must outlive the output. Without a working connection it looks
-    // for a sound server first.
+    // for a sound server first. A sound in the format kept ready starts on the
+    // ready stream, and another one is made ready in its place.
     virtual void play(const SoundData& sound, const std::string& title) = 0;
 };
 

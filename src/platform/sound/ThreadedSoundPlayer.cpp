@@ -4,8 +4,8 @@
 #include "FlacFile.h"
 #include "WaveFile.h"
 #include "config.h"
+#include "platform/Modules.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +13,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -21,6 +20,8 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -48,7 +49,7 @@ struct Request {
 
 // The sound last handed to the output, which the requests after it keep
 // their distance from.
-struct Handed {
+struct LastSound {
     Clock::time_point askedAt;
     Clock::time_point startedAt;  // when it began to play, or was handed over until then
     Clock::duration length{};
@@ -70,8 +71,7 @@ class ThreadedSoundPlayer::Engine final : public std::enable_shared_from_this<En
                                           public AudioEvents {
 public:
     explicit Engine(const QString& module)
-        : m_module(module),
-          m_flacModule(QFileInfo(module).dir().filePath(QStringLiteral(GBX_FLAC_MODULE)))
+        : m_module(module), m_flacModule(modulePath(QStringLiteral(GBX_FLAC_MODULE)))
     {
     }
 
@@ -117,12 +117,13 @@ public:
     void abandon() { m_thread.detach(); }
 
     // From the output's thread.
-    void started(Clock::duration delay) override
+    void started(Clock::duration delay, bool onReadyStream) override
     {
         {
             const std::scoped_lock lock(m_mutex);
             m_startedAt = Clock::now();
-            m_streamDelay = std::min<Clock::duration>(delay, MaxStreamDelay);
+            (onReadyStream ? m_readyStreamDelay : m_newStreamDelay) =
+                std::min<Clock::duration>(delay, MaxStreamDelay);
             ++m_changes;
         }
         m_wake.notify_one();
@@ -142,7 +143,7 @@ public:
                 qWarning("%s: %s", config::Title.data(), problem.c_str());
             // The sound handed over will never begin: the requests after it
             // need not wait for it, or they would play late once a server is back.
-            m_handed.reset();
+            m_lastSound.reset();
             ++m_changes;
         }
         m_wake.notify_one();
@@ -154,30 +155,32 @@ private:
     void start(const Request& request);
     const WaveSound* decoded(const QString& path);
     std::optional<WaveSound> decode(const QString& path);
-    AudioOutput* output();
-    void mapModuleAside();
+    std::optional<WaveSound> decodeFlac(const QString& path);
+    [[nodiscard]] std::optional<SoundFormat> commonFormat() const;
+    AudioOutput* loadOutput();
 
     std::mutex m_mutex;
     std::condition_variable_any m_wake;
     std::deque<Request> m_requests;
     QStringList m_pendingPreloads;
     std::optional<Clock::time_point> m_startedAt;  // of the sound last handed over
-    Clock::duration m_streamDelay{};               // from its stream's making to its start
-    quint64 m_changes = 0;                         // of the requests and of m_startedAt
+    // The latest sounds' from their stream's making, or the ready stream's
+    // uncorking, to their start.
+    Clock::duration m_newStreamDelay{};
+    Clock::duration m_readyStreamDelay{};
+    quint64 m_changes = 0;  // of the requests and of m_startedAt
     bool m_failureReported = false;
     std::condition_variable m_finishedChanged;
     bool m_finished = false;
-    std::optional<Handed> m_handed;  // under the lock: set by the thread, dropped by unreachable()
+    // Under the lock: set by the thread, dropped by unreachable().
+    std::optional<LastSound> m_lastSound;
 
     // Touched by the engine's thread only.
     std::unordered_map<QString, std::optional<WaveSound>> m_sounds;  // nullopt: undecodable
-    std::optional<SoundFormat> m_readyFormat;                        // the preloaded sounds'
-    bool m_connectAsked = false;
-    std::jthread m_moduleMapper;
-    std::atomic<bool> m_moduleMapped{false};  // set by the mapper's thread
+    std::optional<SoundFormat> m_readyFormat;  // of the stream the output keeps ready
     QLibrary m_module;
     bool m_moduleTried = false;
-    QLibrary m_flacModule;  // beside the sound module
+    QLibrary m_flacModule;
     bool m_flacModuleFailed = false;
     std::unique_ptr<AudioOutput> m_output;
 
@@ -190,19 +193,26 @@ private:
 // first of two sounds does not eat the pause between them.
 std::optional<Clock::time_point> ThreadedSoundPlayer::Engine::due(const Request& request) const
 {
-    if (!m_handed)
+    if (!m_lastSound)
         return std::nullopt;
     // Not begun yet (the server is being reached, or the stream made): the
     // request waits for the start rather than cut the sound off unheard.
-    if (!m_startedAt && m_handed->length > Clock::duration::zero() &&
-        Clock::now() < m_handed->startedAt + StartWait)
-        return m_handed->startedAt + StartWait;
-    const Clock::time_point start = m_startedAt.value_or(m_handed->startedAt);
-    if (request.askedAt >= start + m_handed->length)
+    if (!m_startedAt && m_lastSound->length > Clock::duration::zero() &&
+        Clock::now() < m_lastSound->startedAt + StartWait)
+        return m_lastSound->startedAt + StartWait;
+    const Clock::time_point start = m_startedAt.value_or(m_lastSound->startedAt);
+    if (request.askedAt >= start + m_lastSound->length)
         return std::nullopt;
-    // Handed over as much ahead as the last sound took to start (15 to 55 ms
-    // on PipeWire, under 1 ms on PulseAudio), so that it is heard on time.
-    return start + (request.askedAt - m_handed->askedAt) - m_streamDelay;
+    // Handed over as much ahead as a sound took to start on the kind of
+    // stream this one is likely to take, so that it is heard on time: a new
+    // stream takes 15 to 55 ms on PipeWire and under 1 ms on PulseAudio, the
+    // ready one less. A sound in the ready stream's format finds one, as one is
+    // made again after each sound; the sound before it may have found none.
+    const auto known = m_sounds.find(request.path);
+    const bool onReadyStream = known != m_sounds.end() && known->second && m_readyFormat &&
+                               known->second->format == *m_readyFormat;
+    return start + (request.askedAt - m_lastSound->askedAt) -
+           (onReadyStream ? m_readyStreamDelay : m_newStreamDelay);
 }
 
 void ThreadedSoundPlayer::Engine::run(const std::stop_token& stop)
@@ -234,18 +244,16 @@ void ThreadedSoundPlayer::Engine::run(const std::stop_token& stop)
             const QString path = m_pendingPreloads.takeFirst();
             const bool lastOne = m_pendingPreloads.isEmpty();
             lock.unlock();
-            mapModuleAside();
-            const WaveSound* sound = decoded(path);
-            if (sound && !m_readyFormat)
-                m_readyFormat = sound->format;
+            decoded(path);
             // Readiness includes the module, the server's connection and a
             // stream in the sounds' format, so that the first click only
-            // starts that stream. Asked for as soon as the module is mapped,
-            // so that the server's answers come while sounds are decoded.
-            if (m_readyFormat && !m_connectAsked && (lastOne || m_moduleMapped)) {
-                m_connectAsked = true;
-                if (AudioOutput* device = output())
-                    device->connect(*m_readyFormat);
+            // starts that stream.
+            if (lastOne) {
+                m_readyFormat = commonFormat();
+                if (m_readyFormat) {
+                    if (AudioOutput* output = loadOutput())
+                        output->keepReady(*m_readyFormat);
+                }
             }
         } else {
             m_wake.wait(lock, stop,
@@ -256,8 +264,6 @@ void ThreadedSoundPlayer::Engine::run(const std::stop_token& stop)
     }
     lock.unlock();
     m_output.reset();
-    if (m_moduleMapper.joinable())
-        m_moduleMapper.join();
 
     lock.lock();
     m_finished = true;
@@ -268,22 +274,29 @@ void ThreadedSoundPlayer::Engine::run(const std::stop_token& stop)
 void ThreadedSoundPlayer::Engine::start(const Request& request)
 {
     const WaveSound* sound = request.path.isEmpty() ? nullptr : decoded(request.path);
-    AudioOutput* device = (sound || m_output) ? output() : nullptr;
+    AudioOutput* output = (sound || m_output) ? loadOutput() : nullptr;
     const Clock::time_point now = Clock::now();
     {
         const std::scoped_lock lock(m_mutex);
         m_startedAt.reset();
-        m_handed = Handed{request.askedAt, now,
-                          sound ? std::chrono::duration_cast<Clock::duration>(
-                                      std::chrono::duration<double>(sound->seconds()))
-                                : Clock::duration::zero()};
+        m_lastSound = LastSound{request.askedAt, now,
+                                sound ? std::chrono::duration_cast<Clock::duration>(
+                                            std::chrono::duration<double>(sound->seconds()))
+                                      : Clock::duration::zero()};
     }
-    if (!device)
+    if (!output)
         return;
-    if (sound)
-        device->play({sound->format, sound->data}, request.title.toStdString());
-    else
-        device->play({}, {});
+    if (!sound) {
+        output->play({}, {});
+        return;
+    }
+    // A sound of a format new to the player may tip the balance; the stream
+    // made ready for it now serves the clicks after this one.
+    if (const std::optional<SoundFormat> common = commonFormat(); common != m_readyFormat) {
+        m_readyFormat = common;
+        output->keepReady(*common);
+    }
+    output->play({sound->format, sound->data}, request.title.toStdString());
 }
 
 const WaveSound* ThreadedSoundPlayer::Engine::decoded(const QString& path)
@@ -302,6 +315,13 @@ std::optional<WaveSound> ThreadedSoundPlayer::Engine::decode(const QString& path
         return wave;
     if (!QFileInfo(path).isFile() || !isFlac(path))
         return std::nullopt;
+    return decodeFlac(path);
+}
+
+// What the file lacks is said once, as each file is decoded once: a damaged
+// voice plays with a gap, or not at all, and the user may ask why.
+std::optional<WaveSound> ThreadedSoundPlayer::Engine::decodeFlac(const QString& path)
+{
     // The symbol's type is the module's promise; QLibrary only knows it as a function.
     const auto read = reinterpret_cast<GbxReadFlacFile>(  // NOLINT(*-reinterpret-cast)
         m_flacModule.resolve(GbxReadFlacFileSymbol));
@@ -312,32 +332,62 @@ std::optional<WaveSound> ThreadedSoundPlayer::Engine::decode(const QString& path
         return std::nullopt;
     }
     WaveSound sound;
-    if (!read(QFile::encodeName(path).constData(), &sound.format, &sound.data))
+    FlacReading reading;
+    read(QFile::encodeName(path).constData(), &sound.format, &sound.data, &reading);
+    const QString file = QDir::toNativeSeparators(path);
+    if (!reading.read) {
+        qWarning("%s: %s is not played: %s", config::Title.data(), qPrintable(file),
+                 reading.problem ? reading.problem : "it cannot be read");
         return std::nullopt;
+    }
+    if (reading.damagedFrames > 0)
+        qWarning("%s: %s plays with %d damaged frame(s) left out: %s", config::Title.data(),
+                 qPrintable(file), reading.damagedFrames, reading.problem);
     return sound;
 }
 
-// The module and the sound server's libraries it needs are mapped and
-// relocated on a thread of their own while this one decodes the sounds, on a
-// second core where there is one.
-void ThreadedSoundPlayer::Engine::mapModuleAside()
+// The format most of the sounds met so far share: the stream kept ready takes
+// it, so that most clicks only start that stream. The program's own sounds
+// share one; a sound of another format (one the user put in their place) then
+// makes a stream of its own, as the first click does, and leaves the ready one
+// alone. Another format takes over only once more sounds have it, so that two
+// sounds of two formats played in turn do not remake the ready stream at every
+// click.
+std::optional<SoundFormat> ThreadedSoundPlayer::Engine::commonFormat() const
 {
-    if (m_moduleMapper.joinable() || m_moduleTried)
-        return;
-    m_moduleMapper = std::jthread([this, file = m_module.fileName()] {
-        QLibrary(file).load();  // stays loaded for the engine's own QLibrary
-        m_moduleMapped = true;
-    });
+    std::vector<std::pair<SoundFormat, int>> counts;
+    for (const auto& [path, sound] : m_sounds) {
+        if (!sound)
+            continue;
+        const auto known =
+            std::ranges::find(counts, sound->format, &std::pair<SoundFormat, int>::first);
+        if (known == counts.end())
+            counts.emplace_back(sound->format, 1);
+        else
+            ++known->second;
+    }
+    std::optional<SoundFormat> common = m_readyFormat;
+    int most = 0;
+    if (common) {
+        const auto current =
+            std::ranges::find(counts, *common, &std::pair<SoundFormat, int>::first);
+        most = current == counts.end() ? 0 : current->second;
+    }
+    for (const auto& [format, count] : counts) {
+        if (count > most) {
+            common = format;
+            most = count;
+        }
+    }
+    return common;
 }
 
-// Loaded once, at the first need; a module that cannot be loaded is said once
-// and leaves the program silent.
-AudioOutput* ThreadedSoundPlayer::Engine::output()
+// The output, its module loaded at the first call; a module that cannot be
+// loaded is said once and leaves the program silent.
+AudioOutput* ThreadedSoundPlayer::Engine::loadOutput()
 {
     if (m_output || std::exchange(m_moduleTried, true))
         return m_output.get();
-    if (m_moduleMapper.joinable())
-        m_moduleMapper.join();
     // The symbol's type is the module's promise; QLibrary only knows it as a function.
     const auto create = reinterpret_cast<GbxCreateAudioOutput>(  // NOLINT(*-reinterpret-cast)
         m_module.resolve(GbxCreateAudioOutputSymbol));
@@ -355,9 +405,8 @@ AudioOutput* ThreadedSoundPlayer::Engine::output()
 }
 
 ThreadedSoundPlayer::ThreadedSoundPlayer(QString module)
-    : m_engine(std::make_shared<Engine>(
-          module.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(moduleFileName())
-                           : std::move(module)))
+    : m_engine(std::make_shared<Engine>(module.isEmpty() ? modulePath(moduleFileName())
+                                                         : std::move(module)))
 {
     m_engine->launch();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SoundPlayer.h"
+#include "platform/SoundPlayer.h"
 
 #include <QString>
 
@@ -19,7 +19,7 @@ namespace platform {
 // themselves.
 class ThreadedSoundPlayer final : public SoundPlayer {
 public:
-    // `module` is the sound module's file; by default the one beside the program.
+    // `module` is the sound module's file; by default the program's own.
     explicit ThreadedSoundPlayer(QString module = {});
     ~ThreadedSoundPlayer() override;
     ThreadedSoundPlayer(const ThreadedSoundPlayer&) = delete;
@@ -29,7 +29,7 @@ public:
     void preload(const QString& path) override;
     bool close(std::chrono::milliseconds limit) override;
 
-    // The sound module's file name, in the program's own directory.
+    // The sound module's file name, in the program's modules.
     static QString moduleFileName();
 
 private:

@@ -120,6 +120,7 @@ struct Voice {
     pa_stream* stream = nullptr;
     SoundData sound;  // while ready, no samples: only the format it takes
     bool ready = false;
+    bool wasReady = false;                    // its sound plays on what was the ready stream
     Clock::time_point madeAt = Clock::now();  // or when a ready stream was given its sound
     size_t written = 0;                       // bytes
     bool ending = false;                      // all written that will be: draining
@@ -158,7 +159,7 @@ public:
     PulseAudioOutput(const PulseAudioOutput&) = delete;
     PulseAudioOutput& operator=(const PulseAudioOutput&) = delete;
 
-    void connect(const SoundFormat& format) override
+    void keepReady(const SoundFormat& format) override
     {
         if (!m_loop)
             return;
@@ -183,10 +184,9 @@ public:
             fadeOut(*voice);
         m_pending.reset();
         if (!sound.bytes.empty()) {
-            m_readyFormat = sound.format;
             if (ensureContext()) {
                 if (Voice* voice = readyVoice(sound.format))
-                    use(*voice, sound, title);
+                    playOnReadyStream(*voice, sound, title);
                 else
                     start(sound, title);
                 makeReady();
@@ -273,11 +273,19 @@ private:
         newStream(sound, title, PA_STREAM_ADJUST_LATENCY);
     }
 
-    // A corked stream in the format of the latest sound, unless there is one.
+    // A corked stream in the format kept ready, unless there is one; one in
+    // another format goes, unheard.
     void makeReady()
     {
         if (!m_readyFormat || !m_context || pa_context_get_state(m_context) != PA_CONTEXT_READY)
             return;
+        std::vector<Voice*> others;
+        for (const auto& voice : m_voices) {
+            if (voice->ready && voice->sound.format != *m_readyFormat)
+                others.push_back(voice.get());
+        }
+        for (Voice* voice : others)
+            release(voice);
         if (std::ranges::any_of(m_voices, [](const auto& voice) { return voice->ready; }))
             return;
         constexpr auto corked =
@@ -296,9 +304,10 @@ private:
     }
 
     // Gives the ready stream its sound: renamed for the mixer, filled, uncorked.
-    void use(Voice& voice, const SoundData& sound, const std::string& title)
+    void playOnReadyStream(Voice& voice, const SoundData& sound, const std::string& title)
     {
         voice.ready = false;
+        voice.wasReady = true;
         voice.sound = sound;
         voice.madeAt = Clock::now();
         if (pa_operation* renamed =
@@ -353,7 +362,7 @@ private:
     {
         auto* voice = static_cast<Voice*>(data);
         if (!voice->cut && !voice->ready)
-            voice->owner->m_events.started(Clock::now() - voice->madeAt);
+            voice->owner->m_events.started(Clock::now() - voice->madeAt, voice->wasReady);
     }
 
     static void writable(pa_stream* stream, size_t bytes, void* data)

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <vector>
@@ -22,11 +23,18 @@ constexpr unsigned MinRate = 1000;
 constexpr unsigned MaxRate = 384000;
 constexpr std::size_t MaxBytes = std::size_t(256) << 20;
 
+// Filled by libFLAC's callbacks, which must not throw through its C frames: what
+// they record does not allocate.
 struct Decoding {
     std::optional<SoundFormat> format;
     int shift = 0;  // up to the sample size of `format`
     std::vector<std::byte>* data = nullptr;
+    const char* problem = nullptr;  // the first
+    bool outOfMemory = false;
+    int damagedFrames = 0;
 };
+
+constexpr const char* OutOfMemory = "not enough memory for its samples";
 
 // One block's samples, interleaved, in `Bytes`-byte little-endian words, whatever
 // the machine. The block's room is made once: byte by byte, this took as long as
@@ -53,6 +61,8 @@ FLAC__StreamDecoderWriteStatus write(const FLAC__StreamDecoder* /*decoder*/,
                                      void* context)
 {
     auto& decoding = *static_cast<Decoding*>(context);
+    if (decoding.outOfMemory)
+        return FLAC__STREAM_DECODER_WRITE_STATUS_ABORT;
     const FLAC__FrameHeader& header = frame->header;
     if (!decoding.format) {
         if (header.channels > MaxChannels || header.sample_rate < MinRate ||
@@ -73,15 +83,22 @@ FLAC__StreamDecoderWriteStatus write(const FLAC__StreamDecoder* /*decoder*/,
     if (data.size() + std::size_t(header.blocksize) * format.bytesPerFrame() > MaxBytes)
         return FLAC__STREAM_DECODER_WRITE_STATUS_ABORT;
     const std::span<const FLAC__int32* const> channels(buffer, header.channels);
-    if (format.bytesPerSample() == 2)
-        appendBlock<2>(data, channels, header.blocksize, decoding.shift);
-    else
-        appendBlock<4>(data, channels, header.blocksize, decoding.shift);
+    try {
+        if (format.bytesPerSample() == 2)
+            appendBlock<2>(data, channels, header.blocksize, decoding.shift);
+        else
+            appendBlock<4>(data, channels, header.blocksize, decoding.shift);
+    } catch (const std::bad_alloc&) {
+        decoding.outOfMemory = true;
+        decoding.problem = OutOfMemory;
+        return FLAC__STREAM_DECODER_WRITE_STATUS_ABORT;
+    }
     return FLAC__STREAM_DECODER_WRITE_STATUS_CONTINUE;
 }
 
 // The whole sound is set aside at once, at its size: a growing buffer would
-// leave the player holding up to twice the sound.
+// leave the player holding up to twice the sound. Where even that much is not
+// to be had, the first block ends the decoding.
 void metadata(const FLAC__StreamDecoder* /*decoder*/, const FLAC__StreamMetadata* block,
               void* context)
 {
@@ -92,42 +109,74 @@ void metadata(const FLAC__StreamDecoder* /*decoder*/, const FLAC__StreamMetadata
     const FLAC__StreamMetadata_StreamInfo& info =
         block->data.stream_info;  // NOLINT(cppcoreguidelines-pro-type-union-access)
     const std::size_t bytes = info.bits_per_sample <= 16 ? 2 : 4;
-    if (info.total_samples > 0 && info.total_samples <= MaxBytes / bytes / info.channels)
+    if (info.total_samples == 0 || info.total_samples > MaxBytes / bytes / info.channels)
+        return;
+    try {
         decoding.data->reserve(std::size_t(info.total_samples) * info.channels * bytes);
+    } catch (const std::bad_alloc&) {
+        decoding.outOfMemory = true;
+        decoding.problem = OutOfMemory;
+    }
 }
 
-// Errors in a frame leave it out; the rest of the stream still plays.
-void error(const FLAC__StreamDecoder* /*decoder*/, FLAC__StreamDecoderErrorStatus /*status*/,
-           void* /*context*/)
+// A damaged frame is left out and the rest of the stream still plays; the
+// first error is kept to be told.
+void error(const FLAC__StreamDecoder* /*decoder*/, FLAC__StreamDecoderErrorStatus status,
+           void* context)
 {
+    auto& decoding = *static_cast<Decoding*>(context);
+    ++decoding.damagedFrames;
+    if (decoding.problem)
+        return;
+    switch (status) {
+        case FLAC__STREAM_DECODER_ERROR_STATUS_LOST_SYNC:
+            decoding.problem = "the decoder lost its place in the stream";
+            break;
+        case FLAC__STREAM_DECODER_ERROR_STATUS_BAD_HEADER:
+            decoding.problem = "a frame's header is damaged";
+            break;
+        case FLAC__STREAM_DECODER_ERROR_STATUS_FRAME_CRC_MISMATCH:
+            decoding.problem = "a frame's checksum does not match its samples";
+            break;
+        default:
+            decoding.problem = "the stream is damaged";
+            break;
+    }
 }
 
 struct DeleteDecoder {
     void operator()(FLAC__StreamDecoder* decoder) const { FLAC__stream_decoder_delete(decoder); }
 };
 
-bool readFlacFile(const char* path, SoundFormat& format, std::vector<std::byte>& data)
+FlacReading readFlacFile(const char* path, SoundFormat& format, std::vector<std::byte>& data)
 {
     const std::unique_ptr<FLAC__StreamDecoder, DeleteDecoder> decoder(FLAC__stream_decoder_new());
     Decoding decoding{std::nullopt, 0, &data};
     data.clear();
-    if (!decoder ||
-        FLAC__stream_decoder_init_file(decoder.get(), path, write, metadata, error, &decoding) !=
-            FLAC__STREAM_DECODER_INIT_STATUS_OK)
-        return false;
+    if (!decoder)
+        return {false, OutOfMemory, 0};
+    if (FLAC__stream_decoder_init_file(decoder.get(), path, write, metadata, error, &decoding) !=
+        FLAC__STREAM_DECODER_INIT_STATUS_OK)
+        return {false, "the file cannot be opened", 0};
     FLAC__stream_decoder_process_until_end_of_stream(decoder.get());
     FLAC__stream_decoder_finish(decoder.get());
+    if (decoding.outOfMemory) {
+        data = {};
+        return {false, decoding.problem, decoding.damagedFrames};
+    }
     if (!decoding.format || data.empty())
-        return false;
+        return {false, decoding.problem ? decoding.problem : "it holds no samples",
+                decoding.damagedFrames};
     format = *decoding.format;
-    return true;
+    return {true, decoding.problem, decoding.damagedFrames};
 }
 
 }  // namespace
 }  // namespace platform
 
-extern "C" __attribute__((visibility("default"))) bool gbx_read_flac_file(
-    const char* path, platform::SoundFormat* format, std::vector<std::byte>* data)
+extern "C" __attribute__((visibility("default"))) void gbx_read_flac_file(
+    const char* path, platform::SoundFormat* format, std::vector<std::byte>* data,
+    platform::FlacReading* reading)
 {
-    return platform::readFlacFile(path, *format, *data);
+    *reading = platform::readFlacFile(path, *format, *data);
 }

@@ -2,7 +2,7 @@
 // recorded at the null sink. On PulseAudio a sound in the sink's own rate reaches the
 // recording sample for sample, so cuts, fades and spacing show exactly.
 
-#include "platform/ThreadedSoundPlayer.h"
+#include "platform/sound/ThreadedSoundPlayer.h"
 
 #include "Services.h"
 #include "Sound.h"
@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -31,6 +30,7 @@
 using namespace std::chrono_literals;
 using Samples = QList<qint16>;
 using gbx::e2e::runTool;
+using gbx::e2e::SinkInput;
 
 namespace {
 
@@ -152,30 +152,32 @@ qsizetype find(const Samples& whole, const Samples& part, qsizetype from = 0)
     return at == whole.end() ? -1 : at - whole.begin();
 }
 
-std::atomic<int> noSoundWarnings;
-QString lastNoSoundWarning;  // written before the count goes up
+std::atomic<int> warnings;
+QString watchedText;  // set before the handler is installed
+QString lastWarning;  // written before the count goes up
 QtMessageHandler previousHandler = nullptr;
 
-void countNoSoundWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+void countWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (type == QtWarningMsg && text.contains(QStringLiteral("no sound"))) {
-        lastNoSoundWarning = text;
-        ++noSoundWarnings;
+    if (type == QtWarningMsg && text.contains(watchedText)) {
+        lastWarning = text;
+        ++warnings;
     }
     previousHandler(type, context, text);
 }
 
-// Counts the player's "no sound" warnings while it lives.
-class NoSoundCounter {
+// Counts the player's warnings that contain `text` while it lives.
+class WarningCounter {
 public:
-    NoSoundCounter()
+    explicit WarningCounter(const QString& text)
     {
-        noSoundWarnings = 0;
-        previousHandler = qInstallMessageHandler(countNoSoundWarnings);
+        warnings = 0;
+        watchedText = text;
+        previousHandler = qInstallMessageHandler(countWarnings);
     }
-    ~NoSoundCounter() { qInstallMessageHandler(previousHandler); }
-    NoSoundCounter(const NoSoundCounter&) = delete;
-    NoSoundCounter& operator=(const NoSoundCounter&) = delete;
+    ~WarningCounter() { qInstallMessageHandler(previousHandler); }
+    WarningCounter(const WarningCounter&) = delete;
+    WarningCounter& operator=(const WarningCounter&) = delete;
 };
 
 // A private sound server, and this process pointed at it as the program would be.
@@ -218,34 +220,19 @@ public:
                           QProcessEnvironment::systemEnvironment(), 60s, &m_error);
     }
 
-    // The properties of every stream on the server, one map per stream; "corked" is "yes" for a
-    // stream that is paused.
-    [[nodiscard]] QList<QMap<QString, QString>> streams()
+    // Every stream on the server.
+    [[nodiscard]] std::optional<QList<SinkInput>> streams()
     {
-        QList<QMap<QString, QString>> streams;
-        const auto listed = runTool(QStringLiteral("pactl"),
-                                    {QStringLiteral("list"), QStringLiteral("sink-inputs")},
-                                    m_environment, 10s, &m_error);
-        if (!listed)
-            return streams;
-        static const QRegularExpression property(QStringLiteral(R"re(^\s*([\w.]+) = "(.*)"$)re"));
-        for (const QString& line : QString::fromUtf8(*listed).split(u'\n')) {
-            if (line.startsWith(QStringLiteral("Sink Input #")))
-                streams.append(QMap<QString, QString>());
-            else if (line.trimmed() == u"Corked: yes" && !streams.isEmpty())
-                streams.last().insert(QStringLiteral("corked"), QStringLiteral("yes"));
-            if (const auto match = property.match(line); match.hasMatch() && !streams.isEmpty())
-                streams.last().insert(match.captured(1), match.captured(2));
-        }
-        return streams;
+        return gbx::e2e::listSinkInputs(m_environment, &m_error);
     }
 
-    // The streams that play: not corked.
-    [[nodiscard]] QList<QMap<QString, QString>> playing()
+    // How many streams play (are not corked); -1 when the server could not be asked.
+    [[nodiscard]] qsizetype playingCount()
     {
-        auto all = streams();
-        all.removeIf([](const auto& stream) { return stream.value("corked") == u"yes"; });
-        return all;
+        const auto all = streams();
+        return all ? std::ranges::count_if(*all,
+                                           [](const SinkInput& stream) { return !stream.corked; })
+                   : -1;
     }
 
     // PulseAudio's process.
@@ -700,31 +687,136 @@ private slots:
 
         std::optional<platform::ThreadedSoundPlayer> player(std::in_place);
         const QString longSound = sound("long.010", Samples(88200, 3000));
+        const auto named = [](const QString& title) {
+            return [title](const SinkInput& stream) {
+                return stream.properties.value(QStringLiteral("media.name")) == title;
+            };
+        };
         for (const QString& title : {QStringLiteral("Dynamite"), QStringLiteral("Worry sound")}) {
             player->play(longSound, title);
-            QList<QMap<QString, QString>> streams;
+            std::optional<QList<SinkInput>> streams;
             QTRY_VERIFY_WITH_TIMEOUT((streams = serving->streams(),
-                                      std::any_of(streams.begin(), streams.end(),
-                                                  [&](const auto& stream) {
-                                                      return stream.value("media.name") == title;
-                                                  })),
+                                      streams && std::ranges::any_of(*streams, named(title))),
                                      10000);
-            const auto stream = *std::find_if(streams.begin(), streams.end(), [&](const auto& s) {
-                return s.value("media.name") == title;
-            });
-            QCOMPARE(stream.value("application.name"), QStringLiteral("Grudgebox Jr."));
-            QCOMPARE(stream.value("application.id"), QStringLiteral("com.quillmarsh.Grudgebox"));
-            QCOMPARE(stream.value("application.icon_name"),
+            const QMap<QString, QString> properties =
+                std::ranges::find_if(*streams, named(title))->properties;
+            QCOMPARE(properties.value("application.name"), QStringLiteral("Grudgebox Jr."));
+            QCOMPARE(properties.value("application.id"),
                      QStringLiteral("com.quillmarsh.Grudgebox"));
-            QCOMPARE(stream.value("media.role"), QStringLiteral("game"));
+            QCOMPARE(properties.value("application.icon_name"),
+                     QStringLiteral("com.quillmarsh.Grudgebox"));
+            QCOMPARE(properties.value("media.role"), QStringLiteral("game"));
         }
         // Once the sound has ended, no stream plays; one is left, corked, ready for the next
         // sound, and it too names the program.
         player->play(sound("short.010", Samples(2000, 3000)), QStringLiteral("Short"));
-        QTRY_VERIFY_WITH_TIMEOUT(serving->playing().isEmpty(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(serving->playingCount(), 0, 10000);
         const auto left = serving->streams();
-        QCOMPARE(left.size(), 1);
-        QCOMPARE(left[0].value("application.name"), QStringLiteral("Grudgebox Jr."));
+        QVERIFY2(left, qPrintable(serving->errorString()));
+        QCOMPARE(left->size(), 1);
+        QCOMPARE(left->first().properties.value("application.name"),
+                 QStringLiteral("Grudgebox Jr."));
+    }
+
+    // Preloading makes the player ready before any click: one stream waits on the server,
+    // corked, and the first click plays on that very stream instead of making one.
+    void preloadingLeavesOneReadyStreamThatTheClickPlaysOn()
+    {
+        const QString flac = asFlac(sound("spoken.wav", ramp(1000, 4000, 5)));
+        QVERIFY(!flac.isEmpty());
+        const QString longSound = sound("long.010", Samples(88200, 3000));
+        std::optional<platform::ThreadedSoundPlayer> player(std::in_place);
+        for (const QString& path : {sound("bang.010", ramp(1000, 4000, 5)), flac, longSound})
+            player->preload(path);
+
+        std::optional<QList<SinkInput>> streams;
+        QTRY_VERIFY_WITH_TIMEOUT((streams = m_server->streams(), streams && !streams->isEmpty()),
+                                 10000);
+        QTest::qWait(500);  // time for a second one, were it coming
+        streams = m_server->streams();
+        QVERIFY2(streams, qPrintable(m_server->errorString()));
+        QCOMPARE(streams->size(), 1);
+        QVERIFY(streams->first().corked);
+        const int ready = streams->first().index;
+
+        player->play(longSound, QStringLiteral("Long"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->playingCount(), 1, 10000);
+        streams = m_server->streams();
+        QVERIFY2(streams, qPrintable(m_server->errorString()));
+        const auto playing =
+            std::ranges::find_if(*streams, [](const SinkInput& stream) { return !stream.corked; });
+        QVERIFY(playing != streams->end());
+        QCOMPARE(playing->index, ready);
+    }
+
+    // The ready stream takes the format most of the sounds have. One sound of another format
+    // makes a stream of its own and leaves the ready one be; once that format has more sounds,
+    // the ready stream is made anew in it, and the next click plays on it.
+    void theReadyStreamTakesTheFormatMostSoundsHave()
+    {
+        QString preloaded = m_dir.filePath(QStringLiteral("slow.010"));
+        writeWave(preloaded, pcm16(Samples(2000, 3000)), 22050, 1, 16);
+        std::optional<platform::ThreadedSoundPlayer> player(std::in_place);
+        player->preload(preloaded);
+        // The index of the one corked stream, once the player has nothing playing.
+        const auto readyStream = [this]() -> std::optional<int> {
+            if (m_server->playingCount() != 0)
+                return std::nullopt;
+            const auto streams = m_server->streams();
+            if (!streams || streams->size() != 1 || !streams->first().corked)
+                return std::nullopt;
+            return streams->first().index;
+        };
+        std::optional<int> ready;
+        QTRY_VERIFY_WITH_TIMEOUT((ready = readyStream()).has_value(), 10000);
+        const int first = *ready;
+
+        const auto click = [&](const QString& name) {
+            player->play(sound(name, Samples(2000, 3000)), QStringLiteral("Click"));
+            QTest::qWait(100);
+        };
+        click(QStringLiteral("a.010"));
+        QTRY_VERIFY_WITH_TIMEOUT((ready = readyStream()).has_value(), 10000);
+        QCOMPARE(*ready, first);
+
+        click(QStringLiteral("b.010"));
+        QTRY_VERIFY_WITH_TIMEOUT((ready = readyStream()).has_value(), 10000);
+        QVERIFY(*ready != first);
+
+        const int remade = *ready;
+        player->play(sound(QStringLiteral("c.010"), Samples(88200, 3000)), QStringLiteral("Click"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->playingCount(), 1, 10000);
+        const auto streams = m_server->streams();
+        QVERIFY2(streams, qPrintable(m_server->errorString()));
+        const auto playing =
+            std::ranges::find_if(*streams, [](const SinkInput& stream) { return !stream.corked; });
+        QVERIFY(playing != streams->end());
+        QCOMPARE(playing->index, remade);
+    }
+
+    // A damaged FLAC file plays what is left of it, and says so once, naming the file, however
+    // often it is played.
+    void aDamagedVoiceIsToldOnce()
+    {
+        const QString path = asFlac(sound("damaged.wav", chirp(44100, 8000, 200, 500)));
+        QVERIFY(!path.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        for (qsizetype at = bytes.size() / 2; at < bytes.size() / 2 + 16; ++at)
+            bytes[at] = char(bytes[at] ^ 0x5A);
+        QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
+        file.close();
+
+        const WarningCounter counter(QDir::toNativeSeparators(path));
+        std::optional<platform::ThreadedSoundPlayer> player(std::in_place);
+        for (int click = 0; click < 3; ++click) {
+            player->play(path, QStringLiteral("Damaged"));
+            QTRY_COMPARE_WITH_TIMEOUT(m_server->playingCount(), 1, 10000);
+        }
+        player.reset();
+        QCOMPARE(warnings.load(), 1);
+        QVERIFY2(lastWarning.contains(u"damaged"), qPrintable(lastWarning));
     }
 
     // No server: silence, one line on standard error however often sounds are
@@ -735,20 +827,20 @@ private slots:
         const QByteArray server = qgetenv("PULSE_SERVER");
         qputenv("PULSE_SERVER", QFile::encodeName("unix:" + nowhere.filePath("no-server")));
         const auto restore = qScopeGuard([&] { qputenv("PULSE_SERVER", server); });
-        const NoSoundCounter counter;
+        const WarningCounter counter(QStringLiteral("no sound"));
 
         const Samples bang = ramp(1000, 4000, 5);
         const QString path = sound("bang.010", bang);
         std::optional<platform::ThreadedSoundPlayer> player(std::in_place);
         player->play(path, QStringLiteral("Bang"));
-        QTRY_COMPARE_WITH_TIMEOUT(noSoundWarnings.load(), 1, 20000);
-        QVERIFY2(lastNoSoundWarning.contains(u"no sound server (PulseAudio or PipeWire)"),
-                 qPrintable(lastNoSoundWarning));
+        QTRY_COMPARE_WITH_TIMEOUT(warnings.load(), 1, 20000);
+        QVERIFY2(lastWarning.contains(u"no sound server (PulseAudio or PipeWire)"),
+                 qPrintable(lastWarning));
         for (int click = 0; click < 3; ++click) {
             player->play(path, QStringLiteral("Bang"));
             QTest::qWait(100);
         }
-        QCOMPARE(noSoundWarnings.load(), 1);
+        QCOMPARE(warnings.load(), 1);
 
         qputenv("PULSE_SERVER", server);
         gbx::e2e::SinkRecorder recorder(m_server->environment());
@@ -761,26 +853,28 @@ private slots:
         const QList<Samples> heard = sounds(*output);
         QCOMPARE(heard.size(), 1);
         QVERIFY(isHeardWhole(heard[0], bang));
-        QCOMPARE(noSoundWarnings.load(), 1);
+        QCOMPARE(warnings.load(), 1);
     }
 
     // Without its sound module the player is silent, says so once and never
     // reaches a sound server.
     void withoutItsModuleItIsSilent()
     {
-        const NoSoundCounter counter;
+        const WarningCounter counter(QStringLiteral("no sound"));
         const QString path = sound("bang.010", ramp(1000, 4000, 5));
         std::optional<platform::ThreadedSoundPlayer> player(
             std::in_place, m_dir.filePath(platform::ThreadedSoundPlayer::moduleFileName()));
         for (int click = 0; click < 3; ++click) {
             player->play(path, QStringLiteral("Bang"));
             QTest::qWait(100);
-            QVERIFY(m_server->streams().isEmpty());
+            const auto streams = m_server->streams();
+            QVERIFY2(streams, qPrintable(m_server->errorString()));
+            QVERIFY(streams->isEmpty());
         }
-        QTRY_COMPARE_WITH_TIMEOUT(noSoundWarnings.load(), 1, 20000);
-        QVERIFY2(lastNoSoundWarning.contains(u"sound module"), qPrintable(lastNoSoundWarning));
+        QTRY_COMPARE_WITH_TIMEOUT(warnings.load(), 1, 20000);
+        QVERIFY2(lastWarning.contains(u"sound module"), qPrintable(lastWarning));
         player.reset();
-        QCOMPARE(noSoundWarnings.load(), 1);
+        QCOMPARE(warnings.load(), 1);
     }
 
     // A server that takes the connection and never answers, and a server stopped
@@ -817,7 +911,7 @@ private slots:
         const qint64 pid = m_server->pid();
         if (stopped) {
             QVERIFY(pid > 0);
-            QTRY_COMPARE_WITH_TIMEOUT(m_server->playing().size(), 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(m_server->playingCount(), 1, 10000);
             QCOMPARE(::kill(pid_t(pid), SIGSTOP), 0);
         } else {
             pollfd connecting{silent, POLLIN, 0};
@@ -859,7 +953,7 @@ private slots:
 
         std::optional<platform::ThreadedSoundPlayer> player(std::in_place);
         player->play(sound("long.010", Samples(88200, 3000)), QStringLiteral("Long"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_server->playing().size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->playingCount(), 1, 10000);
         QVERIFY(handler(SIGINT) == SIG_DFL);
         QVERIFY(handler(SIGTERM) == SIG_DFL);
     }
