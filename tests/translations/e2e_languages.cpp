@@ -130,7 +130,7 @@ void TestLanguages::windowsSpeakDesktopLanguage_data()
         {"LANG=de_DE.UTF-8", "LANGUAGE=de"},
         {"Grudgebox Jr.", "Grudgebox Jr. – Einstellungen", "Grudgebox-Lizenzvereinbarung",
          "Quillmarsh Labs", "Über Grudgebox Jr."},
-        {"Dynamit", "Schlagen", "Zertrümmern", "Maschinengewehr", "Boxen", "Kitzeln",
+        {"Dynamit", "Schlagen", "Zertrümmern", "Maschinengewehr", "Faustschlag", "Kitzeln",
          "Runterspülen", "Schießen", "Stromschlag", "Sterben"},
         {"Beenden", "Einstellungen", "Über"},
         {"Einstellungen", "Über", "Beitragsformular ansehen", "Lizenzvereinbarung ansehen"},
@@ -143,11 +143,11 @@ void TestLanguages::windowsSpeakDesktopLanguage_data()
         {"LANG=ja_JP.UTF-8"},
         {"Grudgebox Jr.", "Grudgebox Jr. について", "Grudgebox Jr. の設定",
          "Grudgebox 使用許諾契約", "Quillmarsh Labs"},
-        {"ダイナマイト", "殴る", "叩き壊す", "マシンガン", "パンチ", "くすぐる", "流す", "撃つ",
-         "ビリビリ", "死ぬ"},
+        {"ダイナマイト", "殴る", "叩き壊す", "マシンガン", "パンチ", "くすぐる", "トイレに流す",
+         "撃つ", "ビリビリ", "死ぬ"},
         {"終了(X)", "設定(C)", "バージョン情報(A)"},
         {"設定(C)", "バージョン情報(A)", "寄付フォームを見る(C)", "使用許諾契約を見る"},
-        {"心配の声を鳴らす (チェック = はい)", "お名前:", "寄付の送り先:", "Fumeville, OR 97000",
+        {"心配の声を再生する (チェック = はい)", "お名前:", "寄付の送り先:", "Fumeville, OR 97000",
          "この契約は英語の原文が正式なものです:", "Grudgebox Jr. はシェアウェアです。"},
         Qt::LeftToRight};
     QTest::newRow("Hebrew") << Language{
