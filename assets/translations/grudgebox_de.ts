@@ -172,6 +172,11 @@ Ein zweiter Start mit derselben Einstellungsdatei holt das laufende Fenster nach
         <extracomment>Worry sounds: the computer frets whenever the pointer moves onto another button</extracomment>
         <translation>Angstlaute abspielen (Haken = ja)</translation>
     </message>
+    <message>
+        <source>Play Worry Sounds</source>
+        <extracomment>The check box&apos;s name for screen readers: its caption without the hint in brackets, since a screen reader says itself whether the box is checked</extracomment>
+        <translation>Angstlaute abspielen</translation>
+    </message>
 </context>
 <context>
     <name>frmContrib</name>

@@ -172,6 +172,11 @@ Un segundo inicio con el mismo archivo de ajustes trae al frente la ventana abie
         <extracomment>Worry sounds: the computer frets whenever the pointer moves onto another button</extracomment>
         <translation>Reproducir sonidos de preocupación (marcado = sí)</translation>
     </message>
+    <message>
+        <source>Play Worry Sounds</source>
+        <extracomment>The check box&apos;s name for screen readers: its caption without the hint in brackets, since a screen reader says itself whether the box is checked</extracomment>
+        <translation>Reproducir sonidos de preocupación</translation>
+    </message>
 </context>
 <context>
     <name>frmContrib</name>

@@ -172,6 +172,11 @@ Un second lancement avec le même fichier de réglages ramène la fenêtre ouver
         <extracomment>Worry sounds: the computer frets whenever the pointer moves onto another button</extracomment>
         <translation>Jouer les sons d&apos;inquiétude (coché = oui)</translation>
     </message>
+    <message>
+        <source>Play Worry Sounds</source>
+        <extracomment>The check box&apos;s name for screen readers: its caption without the hint in brackets, since a screen reader says itself whether the box is checked</extracomment>
+        <translation>Jouer les sons d&apos;inquiétude</translation>
+    </message>
 </context>
 <context>
     <name>frmContrib</name>

@@ -172,6 +172,11 @@ $XDG_CONFIG_HOME/grudgebox/GBX.stg (未設定なら ~/.config/grudgebox/)。
         <extracomment>Worry sounds: the computer frets whenever the pointer moves onto another button</extracomment>
         <translation>心配の声を鳴らす (チェック = はい)</translation>
     </message>
+    <message>
+        <source>Play Worry Sounds</source>
+        <extracomment>The check box&apos;s name for screen readers: its caption without the hint in brackets, since a screen reader says itself whether the box is checked</extracomment>
+        <translation>心配の声を鳴らす</translation>
+    </message>
 </context>
 <context>
     <name>frmContrib</name>

@@ -172,6 +172,11 @@ Uma segunda execução com o mesmo arquivo de configurações traz a janela aber
         <extracomment>Worry sounds: the computer frets whenever the pointer moves onto another button</extracomment>
         <translation>Tocar sons de aflição (marcado = sim)</translation>
     </message>
+    <message>
+        <source>Play Worry Sounds</source>
+        <extracomment>The check box&apos;s name for screen readers: its caption without the hint in brackets, since a screen reader says itself whether the box is checked</extracomment>
+        <translation>Tocar sons de aflição</translation>
+    </message>
 </context>
 <context>
     <name>frmContrib</name>

@@ -25,6 +25,7 @@ private slots:
     void soundButtonsSayWhatTheyDo();
     void formBoxesCarryTheirCaptions();
     void formReadsInVisualOrder();
+    void namesSayWhatAScreenReaderNeeds();
 
 private:
     QJsonObject window(const QString& title) const;
@@ -152,11 +153,25 @@ void TestAccessibility::formReadsInVisualOrder()
     QVERIFY2(start >= 0, qPrintable(read.join(u'|')));
     QCOMPARE(read.mid(start, fields.size()), fields);
 
-    const QStringList address{"Send your contribution to:", "Quillmarsh Labs",
-                              "1313 Grumble Street", "Suite 404", "Fumeville, OR 97000"};
+    // The caption names the whole address, since a screen reader passes over short lines.
+    const QStringList address{
+        "Send your contribution to: Quillmarsh Labs, 1313 Grumble Street, "
+        "Suite 404, Fumeville, OR 97000",
+        "Quillmarsh Labs", "1313 Grumble Street", "Suite 404", "Fumeville, OR 97000"};
     const qsizetype from = read.indexOf(address.front());
     QVERIFY2(from >= 0, qPrintable(read.join(u'|')));
     QCOMPARE(read.mid(from, address.size()), address);
+}
+
+// A screen reader says a check box's state itself, and passes over labels of one or two words
+// when it reads a window out: the names carry neither the caption's hint for the eye nor a
+// version alone.
+void TestAccessibility::namesSayWhatAScreenReaderNeeds()
+{
+    QCOMPARE(fields(descendants(window(ConfigTitle), QStringLiteral("check box"))),
+             QStringList{"Play Worry Sounds"});
+    const QStringList labels = fields(descendants(window(AboutTitle), QStringLiteral("label")));
+    QVERIFY2(labels.contains(u"Grudgebox Jr. Version 1.0.0"), qPrintable(labels.join(u'|')));
 }
 
 QTEST_GUILESS_MAIN(TestAccessibility)

@@ -77,8 +77,8 @@ void TestLanguages::windowsSpeakDesktopLanguage_data()
          "Runterspülen", "Schießen", "Stromschlag", "Sterben"},
         {"Beenden", "Einstellungen", "Über"},
         {"Einstellungen", "Über", "Beitragsformular ansehen", "Lizenzvereinbarung ansehen"},
-        {"Angstlaute abspielen (Haken = ja)", "Dein Name:", "Schick deinen Beitrag an:",
-         "1313 Grumble Street", "Diese Vereinbarung gilt in ihrem englischen Original:",
+        {"Angstlaute abspielen", "Dein Name:", "Schick deinen Beitrag an:", "1313 Grumble Street",
+         "Diese Vereinbarung gilt in ihrem englischen Original:",
          "All rights to Grudgebox Jr. are reserved by Quillmarsh Labs.",
          "Grudgebox Jr. ist Shareware.", "Spielt das Dynamit-Geräusch ab"},
         Qt::LeftToRight};
@@ -90,18 +90,18 @@ void TestLanguages::windowsSpeakDesktopLanguage_data()
          "ビリビリ", "死ぬ"},
         {"終了(X)", "設定(C)", "バージョン情報(A)"},
         {"設定(C)", "バージョン情報(A)", "寄付フォームを見る(C)", "使用許諾契約を見る"},
-        {"心配の声を鳴らす (チェック = はい)", "お名前:", "寄付の送り先:", "Fumeville, OR 97000",
+        {"心配の声を鳴らす", "お名前:", "寄付の送り先:", "Fumeville, OR 97000",
          "この契約は英語の原文が正式なものです:", "Grudgebox Jr. はシェアウェアです。"},
         Qt::LeftToRight};
     QTest::newRow("Hebrew") << Language{
         {"LANG=he_IL.UTF-8"},
-        {"Grudgebox Jr.", "Quillmarsh Labs", "אודות Grudgebox Jr.", "הגדרות Grudgebox Jr.",
-         "הסכם הרישיון של Grudgebox"},
+        {"Grudgebox Jr.", "Quillmarsh Labs", "אודות \u2066Grudgebox Jr.\u2069",
+         "הגדרות \u2066Grudgebox Jr.\u2069", "הסכם הרישיון של Grudgebox"},
         {"דינמיט", "מכה", "ניפוץ", "מקלע", "אגרוף", "דגדוג", "הורדת מים", "ירייה", "חשמול", "מוות"},
         {"יציאה", "הגדרות", "אודות"},
         {"הגדרות", "אודות", "טופס תרומה", "הסכם הרישיון"},
-        {"השמעת קולות דאגה (מסומן = כן)", "שם:", "את התרומה יש לשלוח אל:", "Suite 404",
-         "ההסכם מחייב בנוסחו המקורי באנגלית:", "התוכנה Grudgebox Jr. היא תוכנת שיתוף."},
+        {"השמעת קולות דאגה", "שם:", "את התרומה יש לשלוח אל:", "Suite 404",
+         "ההסכם מחייב בנוסחו המקורי באנגלית:", "התוכנה \u2066Grudgebox Jr.\u2069 היא תוכנת שיתוף."},
         Qt::RightToLeft};
 }
 
