@@ -247,8 +247,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     // The menu bar belongs in the window, as designed; a desktop's global menu
-    // would take it out. Not asking for one also spares start-up the session-bus
-    // connection Qt opens to look for it.
+    // would take it out.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app = makeApplication(argc, argv);
     core::useDesktopLanguage(
