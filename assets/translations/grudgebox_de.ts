@@ -192,6 +192,11 @@ Warte, bis sie wieder reagiert, oder beende sie, und starte das Programm dann no
         <extracomment>Worry sounds: the computer frets whenever the pointer moves onto another button</extracomment>
         <translation>Angstlaute abspielen (Haken = ja)</translation>
     </message>
+    <message>
+        <source>Play Worry Sounds</source>
+        <extracomment>The check box&apos;s name for screen readers: its caption without the hint in brackets, since a screen reader says itself whether the box is checked</extracomment>
+        <translation>Angstlaute abspielen</translation>
+    </message>
 </context>
 <context>
     <name>frmContrib</name>

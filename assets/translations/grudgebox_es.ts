@@ -192,6 +192,11 @@ Espera a que responda o ciérrala, y luego vuelve a iniciar el programa.</transl
         <extracomment>Worry sounds: the computer frets whenever the pointer moves onto another button</extracomment>
         <translation>Reproducir sonidos de preocupación (marcado = sí)</translation>
     </message>
+    <message>
+        <source>Play Worry Sounds</source>
+        <extracomment>The check box&apos;s name for screen readers: its caption without the hint in brackets, since a screen reader says itself whether the box is checked</extracomment>
+        <translation>Reproducir sonidos de preocupación</translation>
+    </message>
 </context>
 <context>
     <name>frmContrib</name>

@@ -192,6 +192,11 @@ Attendez qu’elle réponde ou fermez-la, puis relancez le programme.</translati
         <extracomment>Worry sounds: the computer frets whenever the pointer moves onto another button</extracomment>
         <translation>Jouer les sons d&apos;inquiétude (coché = oui)</translation>
     </message>
+    <message>
+        <source>Play Worry Sounds</source>
+        <extracomment>The check box&apos;s name for screen readers: its caption without the hint in brackets, since a screen reader says itself whether the box is checked</extracomment>
+        <translation>Jouer les sons d&apos;inquiétude</translation>
+    </message>
 </context>
 <context>
     <name>frmContrib</name>

@@ -192,6 +192,11 @@ Attendi che risponda o chiudila, poi avvia di nuovo il programma.</translation>
         <extracomment>Worry sounds: the computer frets whenever the pointer moves onto another button</extracomment>
         <translation>Riproduci i suoni d&apos;ansia (spuntato = sì)</translation>
     </message>
+    <message>
+        <source>Play Worry Sounds</source>
+        <extracomment>The check box&apos;s name for screen readers: its caption without the hint in brackets, since a screen reader says itself whether the box is checked</extracomment>
+        <translation>Riproduci i suoni d&apos;ansia</translation>
+    </message>
 </context>
 <context>
     <name>frmContrib</name>

@@ -192,6 +192,11 @@ Wacht tot die weer reageert of sluit hem af, en start het programma dan opnieuw.
         <extracomment>Worry sounds: the computer frets whenever the pointer moves onto another button</extracomment>
         <translation>Piekergeluiden afspelen (aangevinkt = ja)</translation>
     </message>
+    <message>
+        <source>Play Worry Sounds</source>
+        <extracomment>The check box&apos;s name for screen readers: its caption without the hint in brackets, since a screen reader says itself whether the box is checked</extracomment>
+        <translation>Piekergeluiden afspelen</translation>
+    </message>
 </context>
 <context>
     <name>frmContrib</name>

@@ -192,6 +192,11 @@ Poczekaj, aż zacznie odpowiadać, albo ją zamknij, a potem uruchom program pon
         <extracomment>Worry sounds: the computer frets whenever the pointer moves onto another button</extracomment>
         <translation>Odgłosy niepokoju (zaznaczone = tak)</translation>
     </message>
+    <message>
+        <source>Play Worry Sounds</source>
+        <extracomment>The check box&apos;s name for screen readers: its caption without the hint in brackets, since a screen reader says itself whether the box is checked</extracomment>
+        <translation>Odgłosy niepokoju</translation>
+    </message>
 </context>
 <context>
     <name>frmContrib</name>

@@ -192,6 +192,11 @@ Aguarde até que ela responda ou encerre-a e depois inicie o programa novamente.
         <extracomment>Worry sounds: the computer frets whenever the pointer moves onto another button</extracomment>
         <translation>Tocar sons de aflição (marcado = sim)</translation>
     </message>
+    <message>
+        <source>Play Worry Sounds</source>
+        <extracomment>The check box&apos;s name for screen readers: its caption without the hint in brackets, since a screen reader says itself whether the box is checked</extracomment>
+        <translation>Tocar sons de aflição</translation>
+    </message>
 </context>
 <context>
     <name>frmContrib</name>

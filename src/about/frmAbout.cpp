@@ -4,6 +4,7 @@
 
 #include "core/Conversions.h"
 #include "core/TextFile.h"
+#include "core/Translations.h"
 #include "forms/Colours.h"
 #include "forms/DesignedForm.h"
 #include "forms/FormLifetime.h"
@@ -188,7 +189,7 @@ void frmAbout::fitTexts()
 void frmAbout::Form_Load()
 {
     //: %1 is the program's name
-    setWindowTitle(tr("About %1").arg(config::Title));
+    setWindowTitle(tr("About %1").arg(core::leftToRight(config::Title)));
     //: %1 is the version number, such as 1.0.0
     lblVersion->setText(tr("Version %1")
                             .arg(QStringLiteral("%1.%2.%3")
@@ -196,9 +197,14 @@ void frmAbout::Form_Load()
                                      .arg(config::VersionMinor)
                                      .arg(config::VersionPatch)));
     lblTitle->setText(config::Title);
-    lblDescription->setText(tr(Description));
-    lblDisclaimer->setText(displayed(tr(Shareware) + QStringLiteral("\r\r") +
-                                     tr(MailUs).arg(ContactEmail) + QStringLiteral("  ")));
+    // A screen reader reading out the box passes over lines of one or two words: the version
+    // is named with the program.
+    lblVersion->setAccessibleName(core::leftToRight(config::Title) + u' ' + lblVersion->text());
+    lblDescription->setText(core::leftToRight(
+        tr(Description), {config::Title, QStringLiteral("'Grim Gopher' Lester")}));
+    lblDisclaimer->setText(
+        displayed(core::leftToRight(tr(Shareware), {config::Title}) + QStringLiteral("\r\r") +
+                  tr(MailUs).arg(core::leftToRight(ContactEmail)) + QStringLiteral("  ")));
     fitTexts();
     forms::centreWindow(*this);
 }

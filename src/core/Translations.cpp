@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -117,6 +118,33 @@ QString useDesktopLanguage(QCoreApplication& application, const QString& directo
     QCoreApplication::installTranslator(own.release());
     QLocale::setDefault(QLocale(language));
     return language;
+}
+
+QString leftToRight(const QString& name)
+{
+    if (QLocale().textDirection() != Qt::RightToLeft)
+        return name;
+    return QChar(0x2066) + name + QChar(0x2069);
+}
+
+QString leftToRight(const QString& text, QStringList names)
+{
+    if (QLocale().textDirection() != Qt::RightToLeft)
+        return text;
+    std::ranges::sort(names, std::greater{}, &QString::size);
+    QString result;
+    for (qsizetype at = 0; at < text.size();) {
+        const QStringView rest = QStringView(text).mid(at);
+        const auto name = std::ranges::find_if(
+            names, [rest](const QString& candidate) { return rest.startsWith(candidate); });
+        if (name != names.end() && !name->isEmpty()) {
+            result += leftToRight(*name);
+            at += name->size();
+        } else {
+            result += text[at++];
+        }
+    }
+    return result;
 }
 
 }  // namespace core

@@ -27,4 +27,13 @@ QStringList desktopLanguages(const QProcessEnvironment& environment,
 QString useDesktopLanguage(QCoreApplication& application, const QString& directory,
                            const QStringList& available);
 
+// A name, path, option or address written left to right, set apart (U+2066 ... U+2069) when the
+// language reads right to left, so that its own punctuation stays with it: "Grudgebox Jr."
+// rather than ".Grudgebox Jr". In a left-to-right language it is returned as it is.
+QString leftToRight(const QString& name);
+
+// `text` with each of `names` in it set apart as leftToRight() does; the longest name first
+// where they overlap.
+QString leftToRight(const QString& text, QStringList names);
+
 }  // namespace core

@@ -111,6 +111,13 @@ QAccessibleInterface* toolWindowAsDialog(const QString& /*className*/, QObject* 
 // alignment is mirrored as the place is, whatever the text.
 void alignForReading(QLabel& label)
 {
+    // A text without a right-to-left letter (a name, an address, an English notice) is laid
+    // out left to right, so that its punctuation stays where it is written.
+    const QString text = label.text();
+    if (!text.isEmpty() && std::ranges::none_of(text, [](QChar c) {
+            return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+        }))
+        label.setLayoutDirection(Qt::LeftToRight);
     const Qt::Alignment alignment = label.alignment();
     const Qt::Alignment across = alignment & Qt::AlignHorizontal_Mask;
     if (across.testAnyFlags(Qt::AlignHCenter | Qt::AlignJustify | Qt::AlignAbsolute))

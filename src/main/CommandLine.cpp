@@ -109,15 +109,26 @@ QStringList CommandLine::languages()
 
 void CommandLine::describeOptions(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(
+    // Options, paths and the manual's name read left to right inside a right-to-left text.
+    const QStringList written{"-platform",
+                              "-geometry",
+                              "-style",
+                              "grudgebox(6)",
+                              "GBX.stg",
+                              "--config-home",
+                              "$XDG_CONFIG_HOME/grudgebox/GBX.stg",
+                              "$XDG_CONFIG_HOME/grudgebox/",
+                              "~/.config/grudgebox/"};
+    parser.setApplicationDescription(core::leftToRight(
         tr("A toy for letting off steam at one's computer: ten buttons, each playing an act of "
            "revenge.\nQt's standard options (-platform, -geometry, -style ...) work as well; see "
            "grudgebox(6).") +
-        u'\n' +
-        tr("Settings: GBX.stg in the current folder; with --config-home, as the "
-           "desktop's menu\nstarts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg "
-           "(~/.config/grudgebox/ when unset).\nA second start with the same "
-           "settings file brings the running window forward."));
+            u'\n' +
+            tr("Settings: GBX.stg in the current folder; with --config-home, as the "
+               "desktop's menu\nstarts it, $XDG_CONFIG_HOME/grudgebox/GBX.stg "
+               "(~/.config/grudgebox/ when unset).\nA second start with the same "
+               "settings file brings the running window forward."),
+        written));
     // Qt's options are written with one dash: "-platform" is one option, not eight letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(
@@ -125,9 +136,11 @@ void CommandLine::describeOptions(QCommandLineParser& parser)
     parser.addOption(
         {{QStringLiteral("v"), QStringLiteral("version")}, tr("Displays the version and exits.")});
     parser.addOption(
-        {ConfigHomeOption, tr("Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in "
+        {ConfigHomeOption,
+         core::leftToRight(tr("Keeps GBX.stg in $XDG_CONFIG_HOME/grudgebox/ rather than in "
                               "the current folder, taking over one left in the home "
-                              "folder.")});
+                              "folder."),
+                           written)});
     for (const QtOption& qt : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.takesValue)

@@ -6,6 +6,7 @@
 #include "forms/Colours.h"
 #include "forms/FormLifetime.h"
 #include "frmGBXMain.h"
+#include "platform/Accessibility.h"
 #include "platform/Desktop.h"
 #include "platform/SingleInstance.h"
 #include "platform/WindowSystem.h"
@@ -59,6 +60,7 @@ void useSettingsFile(const QCommandLineParser& parser, const QString& path)
 QApplication makeApplication(int& argc, char** argv)
 {
     const platform::DisplayCheck displayCheck;
+    const platform::AccessibilityStartup accessibility;
     return {argc, argv};
 }
 

@@ -4,6 +4,7 @@
 #include "core/SettingsFile.h"
 #include "core/SettingsLocation.h"
 #include "core/TextFile.h"
+#include "core/Translations.h"
 #include "forms/DesignedForm.h"
 #include "platform/Desktop.h"
 
@@ -87,7 +88,8 @@ void WriteSettingsFile()
         platform::theDesktop().messageBox(
             //: %1 is the settings file's absolute path; %2 is the system's reason, in its words
             QCoreApplication::translate("GBXMast", "The settings could not be saved to %1.\n\n%2")
-                .arg(QDir::current().absoluteFilePath(SettingsWritePath), result.error));
+                .arg(core::leftToRight(QDir::current().absoluteFilePath(SettingsWritePath)),
+                     result.error));
     }
 }
 

@@ -1,7 +1,9 @@
 #include "frmConfig.h"
 
 #include "GBXMast.h"
+#include "config.h"
 #include "core/Conversions.h"
+#include "core/Translations.h"
 #include "forms/DesignedForm.h"
 #include "forms/FormLifetime.h"
 #include "forms/Layout.h"
@@ -23,7 +25,7 @@ const QRect ExitRect{2460, 720, 1155, 375};
 
 frmConfig::frmConfig(QWidget* parent) : QWidget(parent)
 {
-    setWindowTitle(tr("Grudgebox Jr. Configuration"));
+    setWindowTitle(core::leftToRight(tr("Grudgebox Jr. Configuration"), {config::Title}));
     setWindowIcon(forms::picture(QStringLiteral("dynamite")));
     forms::makeFixedToolWindow(*this);
     forms::fixClientSize(*this, ClientWidth, ClientHeight);
@@ -39,6 +41,9 @@ void frmConfig::createControls()
     //: Worry sounds: the computer frets whenever the pointer moves onto another button
     chkWSounds = new QCheckBox(tr("Play Worry Sounds (checked = yes)"), this);
     chkWSounds->setGeometry(px(CheckBoxRect));
+    //: The check box's name for screen readers: its caption without the hint in brackets, since
+    //: a screen reader says itself whether the box is checked
+    chkWSounds->setAccessibleName(tr("Play Worry Sounds"));
     // The caption needs more room than designed in today's fonts: it runs toward the
     // window's edge, and the window grows where that is not enough; Exit stays in its corner.
     forms::fitWindow(*this, {{

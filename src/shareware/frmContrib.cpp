@@ -1,5 +1,6 @@
 #include "frmContrib.h"
 
+#include "core/Translations.h"
 #include "forms/DesignedForm.h"
 #include "forms/FormLifetime.h"
 #include "forms/Layout.h"
@@ -67,6 +68,10 @@ const std::array<LabelDesign, frmContrib::LabelCount> Labels{{
      false},
     {"Suite 404", {1440, 4560, 2595, 255}, Face::Medium, false},
 }};
+
+// The caption above the postal address, and the address's lines from top to bottom, by Index.
+constexpr int SendToLabel = 10;
+constexpr std::array<int, 4> AddressLines{11, 12, 15, 13};
 
 struct BoxDesign {
     const char* field = nullptr;  // the designed text, never shown
@@ -198,6 +203,13 @@ void frmContrib::createLabels()
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblContrib[index] = label;
     }
+    // A screen reader reading out the window passes over lines of one or two words, such as
+    // "Suite 404": the caption names the whole address.
+    QStringList address;
+    for (int index : AddressLines)
+        address << core::leftToRight(lblContrib[index]->text());
+    QLabel* sendTo = lblContrib[SendToLabel];
+    sendTo->setAccessibleName(sendTo->text() + u' ' + address.join(QStringLiteral(", ")));
 }
 
 void frmContrib::createBoxes()

@@ -63,12 +63,20 @@ frmLicense::frmLicense(QWidget* parent) : QWidget(parent)
 
 void frmLicense::createControls()
 {
-    const QString binding = tr(BindingOriginal);
-    const QString text = binding == QLatin1StringView(BindingOriginal)
-                             ? agreementText()
-                             : binding + QStringLiteral("\n\n") + agreementText();
-    lblLicense = forms::makeTextBlock(this, text, LicenseRect);
+    lblLicense = forms::makeTextBlock(this, agreementText(), LicenseRect);
     lblLicense->setObjectName(QStringLiteral("lblLicense"));
+    if (const QString binding = tr(BindingOriginal);
+        binding != QLatin1StringView(BindingOriginal)) {
+        // The note reads in the window's language and direction, the agreement in English
+        // from left to right whatever the window's direction; an empty line between them.
+        lblLicense->setTextFormat(Qt::RichText);
+        lblLicense->setText(
+            QStringLiteral("<p style=\"white-space:pre-wrap; margin-top:0px; margin-bottom:%1px\">"
+                           "%2</p><p dir=\"ltr\" align=\"left\" style=\"white-space:pre-wrap; "
+                           "margin-top:0px; margin-bottom:0px\">%3</p>")
+                .arg(lblLicense->fontMetrics().lineSpacing())
+                .arg(binding.toHtmlEscaped(), lblLicense->text().toHtmlEscaped()));
+    }
 
     cmdOkay = forms::makeButton(this, tr("&Ok"), OkayRect);
     cmdOkay->setObjectName(QStringLiteral("cmdOkay"));

@@ -1,46 +1,16 @@
 // The program in the user's language as a screen reader meets it: every window opened through
 // AT-SPI under German, Japanese and Hebrew says its titles, buttons, captions and notes in that
 // language, and under Hebrew the window's layout runs right to left on the screen.
+#include "Accessibility.h"
 #include "E2ETestBase.h"
 
-#include <QDir>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QScopeGuard>
 #include <QTest>
 
 using namespace gbx::e2e;
 
 namespace {
-
-void collect(const QJsonObject& node, const QString& role, QList<QJsonObject>* found)
-{
-    for (const QJsonValue child : node[QLatin1String("children")].toArray()) {
-        const QJsonObject object = child.toObject();
-        if (object[QLatin1String("role")].toString() == role)
-            *found << object;
-        collect(object, role, found);
-    }
-}
-
-QStringList names(const QList<QJsonObject>& objects)
-{
-    QStringList result;
-    for (const QJsonObject& object : objects)
-        result << object[QLatin1String("name")].toString();
-    return result;
-}
-
-// Every text of a window that AT-SPI gives, in one string to search.
-QString allText(const QJsonObject& node)
-{
-    QString text = node[QLatin1String("name")].toString() + u'\n' +
-                   node[QLatin1String("description")].toString() + u'\n';
-    for (const QJsonValue child : node[QLatin1String("children")].toArray())
-        text += allText(child.toObject());
-    return text;
-}
 
 int left(const QJsonObject& object)
 {
@@ -80,47 +50,20 @@ private:
 std::optional<QJsonObject> TestLanguages::readWindows(const Language& language)
 {
     QProcessEnvironment environment = session().environment();
-    QProcess bus;
-    const auto stopBus = qScopeGuard([&bus] {
-        bus.terminate();
-        bus.waitForFinished(10000);
-    });
-    bus.setProcessEnvironment(environment);
-    bus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    bus.start(QStringLiteral("dbus-daemon"),
-              {"--session", "--nofork", "--print-address=1",
-               "--address=" + environment.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"))});
-    if (!bus.waitForReadyRead(10000)) {
-        setErrorString(QStringLiteral("no session bus: ") + bus.errorString());
+    AccessibilityBus bus(environment);
+    if (!bus.start()) {
+        setErrorString(bus.errorString());
         return std::nullopt;
     }
-    QProcessEnvironment programEnvironment = environment;
-    programEnvironment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"),
-                              QStringLiteral("1"));
     for (const QString& setting : language.settings)
-        programEnvironment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
-    program().setEnvironment(programEnvironment);
-    const auto main = startAndWaitForMain();
-    if (!main)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    program().setEnvironment(environment);
+    if (!startAndWaitForMain())
         return std::nullopt;
-
-    QStringList arguments{QDir(qEnvironmentVariable("GBX_SOURCE_DIR"))
-                              .filePath(QStringLiteral("tests/accessibility/atspi-tree")),
-                          "grudgebox", "--windows", "5"};
-    for (const QString& control : language.press)
-        arguments << "--press" << control;
-    QProcess reader;
-    reader.setProcessEnvironment(environment);
-    reader.start(QStringLiteral("/usr/bin/python3"), arguments);
-    const bool read = reader.waitForFinished(60000) &&
-                      reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0;
-    const QByteArray tree = reader.readAllStandardOutput();
-    const QString errors = QString::fromUtf8(reader.readAllStandardError());
-    if (!read) {
-        setErrorString(errors + u'\n' + session().describe());
-        return std::nullopt;
-    }
-    return QJsonDocument::fromJson(tree).object();
+    const auto tree = bus.read(QStringLiteral("grudgebox"), language.press, 5);
+    if (!tree)
+        setErrorString(bus.errorString() + u'\n' + session().describe());
+    return tree;
 }
 
 void TestLanguages::windowsSpeakDesktopLanguage_data()
@@ -134,8 +77,8 @@ void TestLanguages::windowsSpeakDesktopLanguage_data()
          "Runterspülen", "Schießen", "Stromschlag", "Sterben"},
         {"Beenden", "Einstellungen", "Über"},
         {"Einstellungen", "Über", "Beitragsformular ansehen", "Lizenzvereinbarung ansehen"},
-        {"Angstlaute abspielen (Haken = ja)", "Dein Name:", "Schick deinen Beitrag an:",
-         "1313 Grumble Street", "Diese Vereinbarung gilt in ihrem englischen Original:",
+        {"Angstlaute abspielen", "Dein Name:", "Schick deinen Beitrag an:", "1313 Grumble Street",
+         "Diese Vereinbarung gilt in ihrem englischen Original:",
          "All rights to Grudgebox Jr. are reserved by Quillmarsh Labs.",
          "Grudgebox Jr. ist Shareware.", "Spielt das Dynamit-Geräusch ab"},
         Qt::LeftToRight};
@@ -147,18 +90,18 @@ void TestLanguages::windowsSpeakDesktopLanguage_data()
          "撃つ", "ビリビリ", "死ぬ"},
         {"終了(X)", "設定(C)", "バージョン情報(A)"},
         {"設定(C)", "バージョン情報(A)", "寄付フォームを見る(C)", "使用許諾契約を見る"},
-        {"心配の声を再生する (チェック = はい)", "お名前:", "寄付の送り先:", "Fumeville, OR 97000",
+        {"心配の声を再生する", "お名前:", "寄付の送り先:", "Fumeville, OR 97000",
          "この契約は英語の原文が正式なものです:", "Grudgebox Jr. はシェアウェアです。"},
         Qt::LeftToRight};
     QTest::newRow("Hebrew") << Language{
         {"LANG=he_IL.UTF-8"},
-        {"Grudgebox Jr.", "Quillmarsh Labs", "אודות Grudgebox Jr.", "הגדרות Grudgebox Jr.",
-         "הסכם הרישיון של Grudgebox"},
+        {"Grudgebox Jr.", "Quillmarsh Labs", "אודות \u2066Grudgebox Jr.\u2069",
+         "הגדרות \u2066Grudgebox Jr.\u2069", "הסכם הרישיון של Grudgebox"},
         {"דינמיט", "מכה", "ניפוץ", "מקלע", "אגרוף", "דגדוג", "הורדת מים", "ירייה", "חשמול", "מוות"},
         {"יציאה", "הגדרות", "אודות"},
         {"הגדרות", "אודות", "טופס תרומה", "הסכם הרישיון"},
-        {"השמעת קולות דאגה (מסומן = כן)", "שם:", "את התרומה יש לשלוח אל:", "Suite 404",
-         "ההסכם מחייב בנוסחו המקורי באנגלית:", "התוכנה Grudgebox Jr. היא תוכנת שיתוף."},
+        {"השמעת קולות דאגה", "שם:", "את התרומה יש לשלוח אל:", "Suite 404",
+         "ההסכם מחייב בנוסחו המקורי באנגלית:", "התוכנה \u2066Grudgebox Jr.\u2069 היא תוכנת שיתוף."},
         Qt::RightToLeft};
 }
 
@@ -168,28 +111,24 @@ void TestLanguages::windowsSpeakDesktopLanguage()
     const auto tree = readWindows(language);
     QVERIFY2(tree, qPrintable(errorString()));
 
-    QStringList windows;
+    QStringList titles;
     QJsonObject main;
-    QString text;
-    for (const QJsonValue child : (*tree)[QLatin1String("children")].toArray()) {
-        windows << child[QLatin1String("name")].toString();
-        if (child[QLatin1String("role")].toString() == u"frame")
-            main = child.toObject();
-        text += allText(child.toObject());
+    for (const QJsonObject& window : windows(*tree)) {
+        titles << window[QLatin1String("name")].toString();
+        if (window[QLatin1String("role")].toString() == u"frame")
+            main = window;
     }
-    windows.sort();
-    QCOMPARE(windows, language.windows);
+    titles.sort();
+    QCOMPARE(titles, language.windows);
 
-    QList<QJsonObject> buttons;
-    collect(main, QStringLiteral("push button"), &buttons);
-    QCOMPARE(names(buttons), language.acts);
+    QCOMPARE(fields(descendants(main, QStringLiteral("push button"))), language.acts);
+    const QString text = allText(*tree);
     for (const QString& expected : language.texts)
         QVERIFY2(text.contains(expected), qPrintable(expected + u'\n' + text));
 
     // The menu bar lays its items out in the language's direction.
-    QList<QJsonObject> items;
-    collect(main, QStringLiteral("menu item"), &items);
-    QCOMPARE(names(items), language.menu);
+    const QList<QJsonObject> items = descendants(main, QStringLiteral("menu item"));
+    QCOMPARE(fields(items), language.menu);
     const bool rightToLeft = left(items.front()) > left(items.back());
     QVERIFY2(rightToLeft == (language.direction == Qt::RightToLeft),
              qPrintable(QStringLiteral("%1 at x %2, %3 at x %4")
