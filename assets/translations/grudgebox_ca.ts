@@ -192,6 +192,11 @@ Espereu-la o tanqueu-la, i després torneu a iniciar el programa.</translation>
         <extracomment>Worry sounds: the computer frets whenever the pointer moves onto another button</extracomment>
         <translation>Reprodueix els sons d&apos;angoixa (marcat = sí)</translation>
     </message>
+    <message>
+        <source>Play Worry Sounds</source>
+        <extracomment>The check box&apos;s name for screen readers: its caption without the hint in brackets, since a screen reader says itself whether the box is checked</extracomment>
+        <translation>Reprodueix els sons d&apos;angoixa</translation>
+    </message>
 </context>
 <context>
     <name>frmContrib</name>

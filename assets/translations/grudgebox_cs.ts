@@ -192,6 +192,11 @@ Počkejte na ni nebo ji ukončete a pak program spusťte znovu.</translation>
         <extracomment>Worry sounds: the computer frets whenever the pointer moves onto another button</extracomment>
         <translation>Přehrávat zvuky úzkosti (zaškrtnuto = ano)</translation>
     </message>
+    <message>
+        <source>Play Worry Sounds</source>
+        <extracomment>The check box&apos;s name for screen readers: its caption without the hint in brackets, since a screen reader says itself whether the box is checked</extracomment>
+        <translation>Přehrávat zvuky úzkosti</translation>
+    </message>
 </context>
 <context>
     <name>frmContrib</name>

@@ -192,6 +192,11 @@ Vent på den, eller afslut den, og start så programmet igen.</translation>
         <extracomment>Worry sounds: the computer frets whenever the pointer moves onto another button</extracomment>
         <translation>Afspil bekymringslyde (markeret = ja)</translation>
     </message>
+    <message>
+        <source>Play Worry Sounds</source>
+        <extracomment>The check box&apos;s name for screen readers: its caption without the hint in brackets, since a screen reader says itself whether the box is checked</extracomment>
+        <translation>Afspil bekymringslyde</translation>
+    </message>
 </context>
 <context>
     <name>frmContrib</name>

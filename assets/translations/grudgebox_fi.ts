@@ -192,6 +192,11 @@ Odota sitä tai lopeta se, ja käynnistä ohjelma sitten uudelleen.</translation
         <extracomment>Worry sounds: the computer frets whenever the pointer moves onto another button</extracomment>
         <translation>Toista huolestumisäänet (valittu = kyllä)</translation>
     </message>
+    <message>
+        <source>Play Worry Sounds</source>
+        <extracomment>The check box&apos;s name for screen readers: its caption without the hint in brackets, since a screen reader says itself whether the box is checked</extracomment>
+        <translation>Toista huolestumisäänet</translation>
+    </message>
 </context>
 <context>
     <name>frmContrib</name>

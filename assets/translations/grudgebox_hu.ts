@@ -192,6 +192,11 @@ Várjon rá, vagy állítsa le, majd indítsa el újra a programot.</translation
         <extracomment>Worry sounds: the computer frets whenever the pointer moves onto another button</extracomment>
         <translation>Aggódó hangok lejátszása (bejelölve = igen)</translation>
     </message>
+    <message>
+        <source>Play Worry Sounds</source>
+        <extracomment>The check box&apos;s name for screen readers: its caption without the hint in brackets, since a screen reader says itself whether the box is checked</extracomment>
+        <translation>Aggódó hangok lejátszása</translation>
+    </message>
 </context>
 <context>
     <name>frmContrib</name>

@@ -192,6 +192,11 @@ Wait for it, or end it, and then start the program again.</source>
         <extracomment>Worry sounds: the computer frets whenever the pointer moves onto another button</extracomment>
         <translation>걱정 소리 재생(선택 = 예)</translation>
     </message>
+    <message>
+        <source>Play Worry Sounds</source>
+        <extracomment>The check box&apos;s name for screen readers: its caption without the hint in brackets, since a screen reader says itself whether the box is checked</extracomment>
+        <translation>걱정 소리 재생</translation>
+    </message>
 </context>
 <context>
     <name>frmContrib</name>

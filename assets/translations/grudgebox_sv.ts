@@ -192,6 +192,11 @@ Vänta på den, eller avsluta den, och starta sedan programmet igen.</translatio
         <extracomment>Worry sounds: the computer frets whenever the pointer moves onto another button</extracomment>
         <translation>Spela oroljud (markerad = ja)</translation>
     </message>
+    <message>
+        <source>Play Worry Sounds</source>
+        <extracomment>The check box&apos;s name for screen readers: its caption without the hint in brackets, since a screen reader says itself whether the box is checked</extracomment>
+        <translation>Spela oroljud</translation>
+    </message>
 </context>
 <context>
     <name>frmContrib</name>

@@ -192,6 +192,11 @@ Yanıt vermesini bekleyin ya da onu kapatın, sonra programı yeniden başlatın
         <extracomment>Worry sounds: the computer frets whenever the pointer moves onto another button</extracomment>
         <translation>Endişe Seslerini Çal (işaretli = evet)</translation>
     </message>
+    <message>
+        <source>Play Worry Sounds</source>
+        <extracomment>The check box&apos;s name for screen readers: its caption without the hint in brackets, since a screen reader says itself whether the box is checked</extracomment>
+        <translation>Endişe Seslerini Çal</translation>
+    </message>
 </context>
 <context>
     <name>frmContrib</name>

@@ -192,6 +192,11 @@ Wait for it, or end it, and then start the program again.</source>
         <extracomment>Worry sounds: the computer frets whenever the pointer moves onto another button</extracomment>
         <translation>播放擔心音效（勾選 = 是）</translation>
     </message>
+    <message>
+        <source>Play Worry Sounds</source>
+        <extracomment>The check box&apos;s name for screen readers: its caption without the hint in brackets, since a screen reader says itself whether the box is checked</extracomment>
+        <translation>播放擔心音效</translation>
+    </message>
 </context>
 <context>
     <name>frmContrib</name>
