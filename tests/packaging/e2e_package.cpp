@@ -1,8 +1,8 @@
 // The Debian package as a user gets it, built by Debian's own tools from debian/: Debian's
 // checker finds nothing to complain about in it or its sources, a second build elsewhere and
-// later gives the same bytes, it installs on this system, its menu entry speaks every language the program does, and the
-// program it unpacks starts through its starter on the PATH from a home folder, speaks the
-// user's language and plays.
+// later gives the same bytes, it installs on this system, its menu entry speaks every language the
+// program does, and the program it unpacks starts through its starter on the PATH from a home
+// folder, speaks the user's language and plays.
 #include "E2ETestBase.h"
 #include "Sound.h"
 
@@ -95,12 +95,13 @@ void TestPackage::initTestCase()
 
 void TestPackage::lintianFindsNothing_data()
 {
-    QTest::addColumn<QString>("what");  // "changes": the binary packages; "dsc": the sources
+    QTest::addColumn<QString>("what");  // "changes": the built packages; "dsc": the sources
     QTest::addColumn<QStringList>("levels");
     const QStringList pedantic{"--info", "--pedantic"};
+    const QStringList experimental = pedantic + QStringList{"--display-experimental"};
     QTest::newRow("package, pedantic") << "changes" << pedantic;
-    QTest::newRow("package, experimental") << "changes" << (pedantic << "--display-experimental");
-    QTest::newRow("source, experimental") << "dsc" << (pedantic << "--display-experimental");
+    QTest::newRow("package, experimental") << "changes" << experimental;
+    QTest::newRow("source, experimental") << "dsc" << experimental;
 }
 
 void TestPackage::lintianFindsNothing()
@@ -109,8 +110,7 @@ void TestPackage::lintianFindsNothing()
     QFETCH(QStringList, levels);
     QProcess lintian;
     lintian.start(QStringLiteral("lintian"), QStringList{"--fail-on", "error,warning"}
-                                                 << levels
-                                                 << (what == u"dsc" ? m_dsc : m_changes));
+                                                 << levels << (what == u"dsc" ? m_dsc : m_changes));
     QVERIFY2(lintian.waitForFinished(300000), qPrintable(lintian.errorString()));
     const QByteArray tags = lintian.readAllStandardOutput();
     const QByteArray report = tags + lintian.readAllStandardError();
