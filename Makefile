@@ -2,7 +2,7 @@
 WERROR := $(if $(CI),-DGBX_WERROR=ON,)
 JOBS := $(shell nproc)
 
-.PHONY: all run check lint test build build-asan build-fuzz deps-run deps-test package bench clean
+.PHONY: all run check lint test build build-asan build-fuzz deps-run deps-test deps-package package test-trixie bench clean
 
 all: build
 
@@ -11,6 +11,9 @@ deps-run:
 
 deps-test:
 	scripts/install-deps test
+
+deps-package:
+	scripts/install-deps package
 
 # A tree is configured once, and again only when the presets change: `cmake --build`
 # reconfigures by itself when a CMake file changes.
@@ -54,9 +57,13 @@ test: deps-test build build-asan build-fuzz lint
 	ctest --preset asan
 	ctest --preset fuzz
 
-# build/grudgebox_<version>_<arch>.deb
-package: build
-	cd build && cpack -G DEB
+# build/grudgebox_<version>_<arch>.deb, built by Debian's own tools from a copy of the sources.
+package: deps-package
+	scripts/build-package build
+
+# The Debian 13 stage of CI in a fresh Debian 13 root (root only; about a gigabyte of packages).
+test-trixie:
+	.ci/trixie
 
 bench: deps-test build
 	bench/run

@@ -1,7 +1,8 @@
-// The Debian package as a user gets it: Debian's own checker finds nothing to complain about,
-// it installs on this system, its menu entry speaks every language the program does, and the
-// program it unpacks starts through its starter on the PATH from a home folder, speaks the
-// user's language and plays.
+// The Debian package as a user gets it, built by Debian's own tools from debian/: Debian's
+// checker finds nothing to complain about in it or its sources, a second build elsewhere and
+// later gives the same bytes, it installs on this system, its menu entry speaks every language the
+// program does, and the program it unpacks starts through its starter on the PATH from a home
+// folder, speaks the user's language and plays.
 #include "E2ETestBase.h"
 #include "Sound.h"
 
@@ -30,6 +31,7 @@ private slots:
     void initTestCase();
     void lintianFindsNothing_data();
     void lintianFindsNothing();
+    void secondBuildGivesTheSameBytes();
     void installedSizeIsWhatUnpacks();
     void programIsHardened();
     void documentationIsInPlace_data();
@@ -47,9 +49,13 @@ private:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
     QString root(const QString& path) const { return m_root.filePath(path.mid(1)); }
 
+    [[nodiscard]] bool buildPackage(const QString& folder, QString* error);
+
     QTemporaryDir m_work;
     QDir m_root;
     QString m_deb;
+    QString m_changes;
+    QString m_dsc;
 };
 
 std::optional<QByteArray> TestPackage::tool(const QString& program, const QStringList& arguments,
@@ -58,20 +64,30 @@ std::optional<QByteArray> TestPackage::tool(const QString& program, const QStrin
     return runTool(program, arguments, environment, 120s, error);
 }
 
+// The package, its .changes and its source package in `folder`, built from the sources as
+// `make package` builds them.
+bool TestPackage::buildPackage(const QString& folder, QString* error)
+{
+    const QString script = qEnvironmentVariable("GBX_SOURCE_DIR") + "/scripts/build-package";
+    // A build of the whole program without ccache, which a busy machine takes a while for.
+    return runTool(script, {folder}, QProcessEnvironment::systemEnvironment(), 900s, error)
+        .has_value();
+}
+
 void TestPackage::initTestCase()
 {
     GBX_E2E_BASE(initTestCase);
     QString error;
-    const QString packageDir = m_work.filePath("package");
-    // CPack first brings the whole build tree up to date, which takes a while on a busy machine.
-    QVERIFY2(runTool("cpack",
-                     {"-G", "DEB", "-B", packageDir, "--config",
-                      qEnvironmentVariable("GBX_CPACK_CONFIG")},
-                     QProcessEnvironment::systemEnvironment(), 300s, &error),
-             qPrintable(error));
-    const QStringList debs = QDir(packageDir).entryList({"grudgebox_1.0.0_*.deb"}, QDir::Files);
+    const QDir packageDir(m_work.filePath("package"));
+    QVERIFY2(buildPackage(packageDir.path(), &error), qPrintable(error));
+    const QStringList debs = packageDir.entryList({"grudgebox_1.0.0_*.deb"}, QDir::Files);
     QCOMPARE(debs.size(), 1);
-    m_deb = QDir(packageDir).filePath(debs[0]);
+    m_deb = packageDir.filePath(debs[0]);
+    const QStringList changes = packageDir.entryList({"grudgebox_1.0.0_*.changes"}, QDir::Files);
+    QCOMPARE(changes.size(), 1);
+    m_changes = packageDir.filePath(changes[0]);
+    m_dsc = packageDir.filePath("grudgebox_1.0.0.dsc");
+    QVERIFY2(QFileInfo::exists(m_dsc), qPrintable(m_dsc));
 
     m_root.setPath(m_work.filePath("root"));
     QVERIFY2(tool("dpkg-deb", {"-x", m_deb, m_root.path()}, &error), qPrintable(error));
@@ -79,17 +95,22 @@ void TestPackage::initTestCase()
 
 void TestPackage::lintianFindsNothing_data()
 {
+    QTest::addColumn<QString>("what");  // "changes": the built packages; "dsc": the sources
     QTest::addColumn<QStringList>("levels");
-    QTest::newRow("pedantic") << QStringList{"--info", "--pedantic"};
-    QTest::newRow("experimental") << QStringList{"--info", "--pedantic", "--display-experimental"};
+    const QStringList pedantic{"--info", "--pedantic"};
+    const QStringList experimental = pedantic + QStringList{"--display-experimental"};
+    QTest::newRow("package, pedantic") << "changes" << pedantic;
+    QTest::newRow("package, experimental") << "changes" << experimental;
+    QTest::newRow("source, experimental") << "dsc" << experimental;
 }
 
 void TestPackage::lintianFindsNothing()
 {
+    QFETCH(QString, what);
     QFETCH(QStringList, levels);
     QProcess lintian;
-    lintian.start(QStringLiteral("lintian"),
-                  QStringList{"--fail-on", "error,warning"} << levels << m_deb);
+    lintian.start(QStringLiteral("lintian"), QStringList{"--fail-on", "error,warning"}
+                                                 << levels << (what == u"dsc" ? m_dsc : m_changes));
     QVERIFY2(lintian.waitForFinished(300000), qPrintable(lintian.errorString()));
     const QByteArray tags = lintian.readAllStandardOutput();
     const QByteArray report = tags + lintian.readAllStandardError();
@@ -99,8 +120,32 @@ void TestPackage::lintianFindsNothing()
     QVERIFY2(tags.trimmed().isEmpty(), report.constData());
 }
 
+// Another folder and a later time change nothing in the package; where a byte differs,
+// diffoscope says which file and why.
+void TestPackage::secondBuildGivesTheSameBytes()
+{
+    QString error;
+    const QDir again(m_work.filePath("again"));
+    QVERIFY2(buildPackage(again.path(), &error), qPrintable(error));
+    // The program's package and its debug symbols.
+    const QDir packageDir = QFileInfo(m_deb).dir();
+    const QStringList debs = packageDir.entryList({"*.deb"}, QDir::Files);
+    QCOMPARE(debs.size(), 2);
+    for (const QString& deb : debs) {
+        QFile first(packageDir.filePath(deb));
+        QFile repeated(again.filePath(deb));
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        QVERIFY2(repeated.open(QIODevice::ReadOnly), qPrintable(repeated.fileName()));
+        if (first.readAll() == repeated.readAll())
+            continue;
+        const auto difference =
+            runProcess("diffoscope", {"--text", "-", first.fileName(), repeated.fileName()},
+                       QProcessEnvironment::systemEnvironment(), 300s, error);
+        QFAIL(difference ? difference->output.left(20000).constData() : qPrintable(error));
+    }
+}
+
 // Debian's tools count each file once, in whole KiB; links and directories count one each.
-// CPack counts a directory as its 4 KiB block, hence the margin.
 void TestPackage::installedSizeIsWhatUnpacks()
 {
     QString error;
@@ -170,9 +215,10 @@ void TestPackage::dependenciesResolveOnThisSystem()
     QString error;
     const auto depends = tool("dpkg-deb", {"--field", m_deb, "Depends"}, &error);
     QVERIFY2(depends, qPrintable(error));
-    // Found by scanning the program's libraries and its sound module, not written by hand.
-    QVERIFY2(depends->contains("libqt6widgets6") && depends->contains("libpulse0"),
-             depends->constData());
+    // Found by scanning the program's libraries and its modules, not written by hand: each
+    // release gets its own names (libFLAC is libflac12 on Debian 12, libflac14 on 13).
+    for (const char* library : {"libqt6widgets6", "libpulse0", "libflac"})
+        QVERIFY2(depends->contains(library), depends->constData());
     QVERIFY2(tool("apt-get", {"install", "--simulate", "--no-download", m_deb}, &error),
              qPrintable(error));
 }
