@@ -106,18 +106,23 @@ QAccessibleInterface* toolWindowAsDialog(const QString& /*className*/, QObject* 
     return new QAccessibleWidget(widget, QAccessible::Dialog);  // Qt's cache owns it
 }
 
+constexpr QChar LeftToRightIsolate{0x2066};
+constexpr QChar PopDirectionalIsolate{0x2069};
+
 // A label aligns its text by the text's own direction: an English name or address in a
 // right-to-left window would start at the left of its mirrored place. Its designed
 // alignment is mirrored as the place is, whatever the text.
 void alignForReading(QLabel& label)
 {
-    // A text without a right-to-left letter (a name, an address, an English notice) is laid
-    // out left to right, so that its punctuation stays where it is written.
+    // A line without a right-to-left letter (a name, an address line, the copyright) is set
+    // apart as a left-to-right isolate, so that its punctuation stays where it is written while
+    // the label keeps its place in the window's column.
     const QString text = label.text();
-    if (!text.isEmpty() && std::ranges::none_of(text, [](QChar c) {
+    if (!label.wordWrap() && !text.isEmpty() && !text.startsWith(LeftToRightIsolate) &&
+        std::ranges::none_of(text, [](QChar c) {
             return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
         }))
-        label.setLayoutDirection(Qt::LeftToRight);
+        label.setText(LeftToRightIsolate + text + PopDirectionalIsolate);
     const Qt::Alignment alignment = label.alignment();
     const Qt::Alignment across = alignment & Qt::AlignHorizontal_Mask;
     if (across.testAnyFlags(Qt::AlignHCenter | Qt::AlignJustify | Qt::AlignAbsolute))

@@ -485,6 +485,9 @@ void TestServices::checkHarnessOn(const QProcessEnvironment& desktop, bool xwayl
 {
     QProcessEnvironment environment = this->environment();
     environment.insert(desktop);
+    // The harness reads X windows: with Qt's Wayland plugin installed, the probe would
+    // otherwise open as a Wayland client where WAYLAND_DISPLAY is set.
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     ProgramUnderTest probe(environment);
     probe.setProgram(qEnvironmentVariable("GBX_PROBE_WINDOW"));
     const QString title = QStringLiteral("Probe on another desktop");
