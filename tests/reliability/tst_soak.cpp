@@ -35,14 +35,15 @@ constexpr qint64 AllowedGrowthBytes = 2 * 1024 * 1024;
 // flight need, a few MiB at this test's hundreds of clicks a second, so the pool is held to a
 // ceiling instead; sounds kept in the server's queues would fill it towards its 64 MiB.
 constexpr qint64 SharedPoolCeilingBytes = 16 * 1024 * 1024;
-// The longest sound, and then some.
-constexpr int LastSoundOverMs = 5000;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool Sanitized = true;  // its quarantine keeps freed memory resident on purpose
 #else
 constexpr bool Sanitized = false;
 #endif
+// The longest sound, and then some. Under the sanitizers, beside the other tests, the player's
+// thread was once seen still busy with the clicks' requests after 5 s.
+constexpr int LastSoundOverMs = Sanitized ? 20000 : 5000;
 
 // A "Name:   value kB" line of /proc/self/status, in bytes.
 qint64 statusBytes(const QByteArray& status, const char* name)
